@@ -1,0 +1,35 @@
+# `make` builds every program into build/, `make run` starts the game, `make test` runs the tests.
+BUILD ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
+
+.PHONY: all run test sanitize format check-format configure packages clean
+
+all: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tavora
+	$(BUILD)/tavora
+
+test: all
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error $(CTEST_FLAGS)
+
+sanitize:
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+configure: packages
+	@if [ ! -f $(BUILD)/build.ninja ] || [ -n "$(CMAKE_FLAGS)" ]; then cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS); fi
+
+packages:
+	@tools/install-packages
+
+clean:
+	rm -rf build build-*
