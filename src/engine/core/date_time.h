@@ -1,0 +1,62 @@
+// A calendar reading without a time zone, and the wall clock that gives such readings.
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+
+namespace tavora {
+
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 3600;
+inline constexpr int kSecondsPerDay = 86400;
+
+struct DateTime {
+  /// Since 1970-01-01 00:00 on the same calendar.
+  double seconds = 0;
+
+  /// None for a date that the calendar does not have.
+  static std::optional<DateTime> From(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+  /// Reads "2026-03-05T10:00:00".
+  static std::optional<DateTime> Parse(const std::string& text);
+  /// The device's local time.
+  static DateTime Now();
+  static DateTime UtcNow();
+
+  int Year() const;
+  int Month() const;
+  int Day() const;
+  /// 1 on the first of January.
+  int DayOfYear() const;
+  int Hour() const;
+  int Minute() const;
+  int Second() const;
+  /// 00:00 of the same day.
+  DateTime Date() const;
+  /// "2026-03-05T10:00:00".
+  std::string ToString() const;
+
+  DateTime AddSeconds(double amount) const { return {seconds + amount}; }
+  DateTime AddDays(double days) const { return AddSeconds(days * kSecondsPerDay); }
+  /// The difference in seconds.
+  double operator-(DateTime other) const { return seconds - other.seconds; }
+  auto operator<=>(const DateTime&) const = default;
+};
+
+/// The system's clock, or a virtual one that moves only when told to.
+class WallClock {
+ public:
+  WallClock() = default;
+  explicit WallClock(DateTime virtualStart) : virtualNow(virtualStart) {}
+
+  DateTime Local() const;
+  /// The virtual clock's zone is UTC.
+  DateTime Utc() const;
+  /// Moves a virtual clock; the system's moves by itself.
+  void Advance(double seconds);
+
+ private:
+  std::optional<DateTime> virtualNow;
+};
+
+}  // namespace tavora
