@@ -1,0 +1,69 @@
+// Pictures and glyphs, rasterised on demand at the size drawn and packed into a few large pages.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/rasterizer.h"
+
+namespace tavora {
+
+/// A rasterised picture's place on a page.
+struct AtlasRegion {
+  int page = 0;
+  /// Texture coordinates of the bottom left and the top right corner.
+  Rect uv;
+  /// The part of the picture that is stored, in fractions of it; for a glyph, pixels from the pen.
+  Rect covers;
+};
+
+/// Pixels that the renderer has yet to copy to a page.
+struct AtlasUpload {
+  int page, x, y;
+  Bitmap bitmap;
+};
+
+class Atlas {
+ public:
+  static constexpr int kPageSize = 2048;
+
+  explicit Atlas(Rasterizer& rasterizer) : rasterizer(rasterizer) {}
+
+  /// At least about `scale` pixels per picture unit.
+  const AtlasRegion& Picture(const tavora::Picture& picture, float scale, bool grey);
+  const AtlasRegion& Glyph(char32_t character, int pixelSize, int outline);
+  /// Opaque white, for flat colours.
+  const AtlasRegion& White();
+  /// Starts afresh when too many pages have filled up. Call between frames only.
+  void Trim();
+
+  std::vector<AtlasUpload> uploads;
+
+ private:
+  struct Raster {
+    int step;
+    bool grey;
+    AtlasRegion region;
+    int revision = 0;
+    glm::ivec2 corner{0}, size{0};
+  };
+  struct Shelf {
+    int page, y, height, used;
+  };
+  Raster Rasterize(const tavora::Picture& picture, int step, bool grey);
+  const AtlasRegion& Pixels(const tavora::Picture& picture);
+  AtlasRegion Store(const Bitmap& bitmap, Rect covers);
+  Shelf& ShelfFor(int width, int height);
+
+  Rasterizer& rasterizer;
+  std::unordered_map<const tavora::Picture*, std::vector<Raster>> pictures;
+  std::unordered_map<std::uint64_t, AtlasRegion> glyphs;
+  std::optional<AtlasRegion> white;
+  std::vector<Shelf> shelves;
+  std::vector<int> pageHeights;
+  size_t pagesInOneFrame = 0;
+  bool justCleared = false;
+};
+
+}  // namespace tavora

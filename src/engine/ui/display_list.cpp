@@ -1,0 +1,79 @@
+#include "engine/ui/display_list.h"
+
+#include <tuple>
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/painter.h"
+
+namespace tavora {
+
+const std::vector<Displayed>& DisplayList::Collect() {
+  visited.clear();
+  keys.clear();
+  groupCount = 0;
+  const Affine camera = Screen().WorldToScreen();
+  Visit(Scenes().Root(), {nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true}, {0, 0, 0});
+  std::ranges::sort(keys, {}, [](const auto& key) {
+    return std::tuple(key.first.order, -key.first.height, key.first.sequence, key.second);
+  });
+  sorted.clear();
+  for (const auto& key : keys) sorted.push_back(visited[key.second]);
+  return sorted;
+}
+
+void DisplayList::Visit(Node& node, const Displayed& parent, Group group) {
+  if (!node.ActiveSelf()) return;
+  Displayed shown = parent;
+  shown.node = &node;
+  if (node.screenScale > 0) {
+    shown.toScreen = node.ToScreen();
+    shown.detail = node.screenScale;
+    shown.clip = {Vec2{0}, Screen().size};
+  } else {
+    shown.toScreen = parent.toScreen * node.ToParent(parent.rect);
+  }
+  shown.rect = node.LocalRect(parent.rect);
+  shown.detail *= std::max(std::abs(node.scale.x), std::abs(node.scale.y));
+  shown.alpha *= node.alpha * node.pose.alpha;
+  shown.blocksRaycasts = parent.blocksRaycasts && node.blocksRaycasts;
+  if (const Canvas* canvas = node.canvas.Get(); canvas && canvas->Enabled())
+    group = {canvas->sortingOrder, canvas->sortByHeight ? shown.toScreen.origin.y : 0, ++groupCount};
+
+  keys.emplace_back(group, static_cast<int>(visited.size()));
+  visited.push_back(shown);
+  if (node.clipsChildren) shown.clip = shown.clip.Intersection(shown.toScreen.Bounds(shown.rect));
+  for (const auto& child : node.Children()) Visit(*child, shown, group);
+}
+
+void DisplayList::Paint(Painter& painter) {
+  painter.Begin(Screen().size);
+  for (const Displayed& shown : Collect()) {
+    Graphic* graphic = shown.node->graphic.Get();
+    if (!graphic || !graphic->Enabled() || shown.alpha <= 0 || shown.clip.Empty() || shown.detail <= 0) continue;
+    painter.transform = shown.toScreen;
+    painter.detail = shown.detail;
+    painter.alpha = shown.alpha;
+    painter.clip = shown.clip;
+    graphic->Draw(painter, shown.rect);
+  }
+}
+
+Node* DisplayList::HitTest(Vec2 point) {
+  Collect();
+  return HitTestCollected(point);
+}
+
+Node* DisplayList::HitTestCollected(Vec2 point) const {
+  for (auto shown = sorted.rbegin(); shown != sorted.rend(); ++shown) {
+    const Graphic* graphic = shown->node->graphic.Get();
+    if (!graphic || !graphic->raycastTarget || !graphic->Enabled() || !shown->blocksRaycasts) continue;
+    if (!shown->clip.Contains(point) || shown->toScreen.Determinant() == 0) continue;
+    const Vec2 local = shown->toScreen.Inverse() * point;
+    if (shown->rect.Contains(local) && (!graphic->hitShape || graphic->hitShape(local))) return shown->node;
+  }
+  return nullptr;
+}
+
+}  // namespace tavora

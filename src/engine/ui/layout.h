@@ -1,0 +1,68 @@
+// Rows, columns and grids that place their children and size themselves to them. They run at the end of every frame.
+#pragma once
+
+#include <limits>
+
+#include "engine/core/node.h"
+
+namespace tavora {
+
+inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+/// What decides a node's size or its children's places. A node has at most one.
+class LayoutContent : public Component {
+ public:
+  void OnAdded() { GetNode().layoutContent = this; }
+  /// Sizes the node, to no more than `widthLimit` if it can, and lays out what is under it.
+  virtual void Fit(float widthLimit) = 0;
+  /// True when the node takes whatever width it is given, as a paragraph does.
+  virtual bool FillsWidth() const { return false; }
+  /// True when a row that is too full may narrow the node.
+  virtual bool Shrinks() const { return false; }
+};
+
+/// Lays out a subtree now, for code that needs its positions before the frame ends.
+void LayOut(Node& node, float widthLimit = kUnlimited);
+
+/// Start is the left or the top.
+enum class Align { Start, Center, End, Stretch };
+
+class LayoutGroup : public LayoutContent {
+ public:
+  enum class Kind { Row, Column, Grid };
+  explicit LayoutGroup(Kind kind) : kind(kind) {}
+
+  Vec2 spacing{0};
+  Insets padding;
+  /// Where the children stand when there is room to spare. Stretch works across the line only.
+  Align horizontal = Align::Center;
+  Align vertical = Align::Center;
+  /// Whether the node takes its content's size. Otherwise its size is given, by hand, by anchors or by its own group;
+  /// a row or column that does not fit its width takes the full width of a column that it stands in.
+  bool fitWidth = false;
+  bool fitHeight = true;
+  Vec2 minSize{0};
+  /// Of a grid, whose cells share the width equally and whose rows are as high as their highest cell.
+  int columns = 1;
+
+  void Fit(float widthLimit) override;
+  bool FillsWidth() const override { return !fitWidth && !keepsWidth; }
+  bool Shrinks() const override { return fitWidth; }
+  bool IsRow() const { return kind == Kind::Row; }
+  /// Set when the width was chosen by hand.
+  bool keepsWidth = false;
+
+ private:
+  Vec2 MeasureRow(float room);
+  Vec2 MeasureColumn(float room);
+  Vec2 MeasureGrid(float room);
+  void PlaceRow(const Rect& inner, Vec2 content);
+  void PlaceColumn(const Rect& inner, Vec2 content);
+  void PlaceGrid(const Rect& inner, Vec2 content);
+  float RowHeight(size_t first) const;
+
+  Kind kind;
+  std::vector<Node*> items;
+};
+
+}  // namespace tavora

@@ -1,0 +1,70 @@
+// Collects the triangles of a frame, in batches that share a page and a clip rectangle.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/ui/atlas.h"
+
+namespace tavora {
+
+struct Vertex {
+  /// Pixels from the top left, as renderers want them.
+  Vec2 position;
+  std::array<std::uint8_t, 4> color;
+  Vec2 uv;
+};
+
+struct Batch {
+  int page;
+  /// In screen points.
+  Rect clip;
+  int firstVertex;
+  int vertexCount;
+  /// Indices count from the batch's first vertex.
+  int firstIndex;
+  int indexCount;
+};
+
+struct DrawList {
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  std::vector<Batch> batches;
+};
+
+class Painter {
+ public:
+  explicit Painter(Rasterizer& rasterizer) : atlas(rasterizer) {}
+
+  /// Empties the list for a new frame.
+  void Begin(Vec2 screenSize);
+  /// The picture, sharp when one of its units covers `density` of the node's.
+  const AtlasRegion& Raster(const Picture& picture, float density, bool grey) {
+    return atlas.Picture(picture, density * detail, grey);
+  }
+  /// Draws the `part` of a picture, in fractions of it, into `target`.
+  void Blit(const AtlasRegion& region, const Rect& part, const Rect& target, Color color);
+  /// Draws a convex or fan-shaped part of a picture that fills `target`; the corners are fractions of the picture.
+  void Fan(const AtlasRegion& region, std::span<const Vec2> corners, const Rect& target, Color color);
+  void Quad(int page, const Rect& uv, const Rect& target, Color color);
+
+  // Set for each node before it draws.
+  /// From the node's coordinates to the screen.
+  Affine transform;
+  /// Pixels per unit of the node, leaving out what animators add.
+  float detail = 1;
+  float alpha = 1;
+  Rect clip;
+
+  Atlas atlas;
+  DrawList list;
+
+ private:
+  void AddVertex(Vec2 point, Vec2 uv, Color color);
+  void CloseFan(int page, int cornerCount);
+
+  float screenHeight = 0;
+};
+
+}  // namespace tavora

@@ -1,0 +1,86 @@
+#include "engine/ui/scroll_view.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/graphic.h"
+
+namespace tavora {
+namespace {
+
+// Rates per second.
+constexpr float kFriction = 3;
+constexpr float kSpringBack = 14;
+constexpr float kVelocitySmoothing = 18;
+
+constexpr float kPullBeyondEnd = 0.35f;
+constexpr float kUnitsPerNotch = 160;
+constexpr float kRestingSpeed = 4;
+
+}  // namespace
+
+void ScrollView::OnAdded() {
+  GetNode().clipsChildren = true;
+  CatchPointer(GetNode());
+}
+
+float ScrollView::Offset() const { return Along(content->anchoredPosition); }
+
+void ScrollView::SetOffset(float offset) {
+  (vertical ? content->anchoredPosition.y : content->anchoredPosition.x) = vertical ? offset : -offset;
+}
+
+float ScrollView::MaxOffset() const {
+  const Vec2 excess = content->Size() - GetNode().Size();
+  return std::max(vertical ? excess.y : excess.x, 0.0f);
+}
+
+float ScrollView::OffsetOf(const Node& node) const {
+  const Rect box = (content->ToWorld().Inverse() * node.ToWorld()).Bounds(node.LocalRect());
+  const Rect whole = content->LocalRect();
+  return std::clamp(vertical ? whole.max.y - box.max.y : box.min.x - whole.min.x, 0.0f, MaxOffset());
+}
+
+// A strip inside a list leaves the list its own direction; on its own, a view takes any drag.
+bool ScrollView::AcceptsDrag(Vec2 direction) const {
+  if (!GetNode().Parent()->GetInParents<ScrollView>()) return true;
+  return MaxOffset() > 0 && vertical == (std::abs(direction.y) > std::abs(direction.x));
+}
+
+void ScrollView::OnBeginDrag(const PointerEvent&) {
+  dragging = true;
+  velocity = 0;
+  dragStartOffset = lastOffset = Offset();
+  onBeginDrag();
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+  const float offset =
+      dragStartOffset + Along(GetNode().ToScreen().Inverse().Turn(event.position - event.pressPosition));
+  SetOffset(offset - Overshoot(offset) * (1 - kPullBeyondEnd));
+}
+
+void ScrollView::OnEndDrag(const PointerEvent&) {
+  dragging = false;
+  onEndDrag();
+}
+
+void ScrollView::OnScroll(float notches) {
+  velocity = 0;
+  SetOffset(std::clamp(Offset() - notches * kUnitsPerNotch, 0.0f, MaxOffset()));
+}
+
+void ScrollView::LateUpdate() {
+  const float seconds = Time().realDelta;
+  if (!content || seconds <= 0 || content->Size() == Vec2{0}) return;
+  if (dragging) {
+    const float moved = Offset() - std::exchange(lastOffset, Offset());
+    velocity = Lerp(velocity, moved / seconds, Clamp01(kVelocitySmoothing * seconds));
+    return;
+  }
+  const float beyond = Overshoot(Offset());
+  velocity *= std::exp(-(beyond != 0 ? 2 * kSpringBack : kFriction) * seconds);
+  if (std::abs(velocity) < kRestingSpeed) velocity = 0;
+  const float pullBack = std::abs(beyond) < 0.5f ? beyond : beyond * Clamp01(kSpringBack * seconds);
+  SetOffset(Offset() + velocity * seconds - pullBack);
+}
+
+}  // namespace tavora
