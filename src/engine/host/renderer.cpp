@@ -1,0 +1,77 @@
+#include "engine/host/renderer.h"
+
+#include "engine/core/world.h"
+
+namespace tavora {
+namespace {
+
+constexpr SDL_Color kBackground{0x28, 0x14, 0x0E, 0xFF};
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  return Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC), "cannot draw");
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window) : renderer(CreateRenderer(window)), painter(Service<Rasterizer>()) {}
+
+Vec2 Renderer::OutputSize() const {
+  int width = 1, height = 1;
+  SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+  return glm::max(Vec2{width, height}, Vec2{1});
+}
+
+SDL_Texture* Renderer::Page(int index) {
+  while (std::ssize(pages) <= index) {
+    pages.emplace_back(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 Atlas::kPageSize, Atlas::kPageSize),
+                               "cannot make a texture"));
+    SDL_SetTextureBlendMode(pages.back().get(), SDL_BLENDMODE_BLEND);
+  }
+  return pages[index].get();
+}
+
+void Renderer::Draw() {
+  display.Paint(painter);
+  for (const AtlasUpload& upload : painter.atlas.uploads) {
+    const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
+    SDL_UpdateTexture(Page(upload.page), &area, upload.bitmap.pixels.data(), area.w * 4);
+  }
+  painter.atlas.uploads.clear();
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(renderer.get());
+  for (const Batch& batch : painter.list.batches) Submit(batch);
+}
+
+void Renderer::Submit(const Batch& batch) {
+  const glm::ivec2 low(glm::round(batch.clip.min)), high(glm::round(batch.clip.max));
+  const SDL_Rect clip{low.x, static_cast<int>(Screen().size.y) - high.y, high.x - low.x, high.y - low.y};
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(renderer.get(), &clip);
+  const Vertex& first = painter.list.vertices[batch.firstVertex];
+  constexpr int kStride = sizeof(Vertex);
+  SDL_RenderGeometryRaw(renderer.get(), Page(batch.page), &first.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                        batch.vertexCount, &painter.list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
+
+Bitmap Renderer::Capture() {
+  Bitmap picture(static_cast<int>(Screen().size.x), static_cast<int>(Screen().size.y));
+  const Texture target(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                                 picture.width, picture.height),
+                               "cannot make a texture"));
+  SDL_SetRenderTarget(renderer.get(), target.get());
+  Draw();
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  const int failed =
+      SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4);
+  SDL_SetRenderTarget(renderer.get(), nullptr);
+  if (failed) ThrowSdlError("cannot read the picture back");
+  return picture;
+}
+
+}  // namespace tavora

@@ -1,0 +1,143 @@
+#include "engine/host/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/host/audio.h"
+#include "engine/host/device.h"
+#include "engine/host/renderer.h"
+#include "engine/ui/input.h"
+
+namespace tavora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kShareOfDisplay = 0.9f;
+constexpr int kSmallestHeight = 480;
+constexpr int kIconSize = 128;
+
+int WidthFor(int height) {
+  return static_cast<int>(static_cast<float>(height) * kReferenceScreen.x / kReferenceScreen.y);
+}
+
+SDL_Window* OpenPortraitWindow(const std::string& title) {
+  SDL_Rect display{0, 0, 0, kSmallestHeight};
+  SDL_GetDisplayUsableBounds(0, &display);
+  const int height = std::max(kSmallestHeight, static_cast<int>(static_cast<float>(display.h) * kShareOfDisplay));
+  SDL_Window* window =
+      Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+              "cannot open a window");
+  SDL_SetWindowMinimumSize(window, WidthFor(kSmallestHeight), kSmallestHeight);
+  return window;
+}
+
+class Window {
+ public:
+  explicit Window(const std::string& title) : window(OpenPortraitWindow(title)), renderer(window.get()) {}
+
+  void SetIcon(const std::string& picture) {
+    Bitmap icon = Service<Rasterizer>().Svg(Pictures().Get(picture).svg, kIconSize, kIconSize);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                             icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window.get(), surface.get());
+  }
+
+  void Run() {
+    while (!world.QuitRequested()) {
+      SDL_Event event;
+      if (minimised && SDL_WaitEvent(&event)) Handle(event);
+      while (SDL_PollEvent(&event)) Handle(event);
+      if (!minimised) RunFrame();
+    }
+    world.Quit();
+  }
+
+ private:
+  void RunFrame() {
+    const Clock::time_point start = Clock::now();
+    Screen().size = renderer.OutputSize();
+    world.Step(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count());
+    Device().sleepTimeout == DeviceInfo::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    renderer.Draw();
+    renderer.Present();
+    // A little short of the frame, so that the display's own beat sets the pace where there is one.
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(0.97 / std::max(Device().targetFrameRate, 1)));
+  }
+
+  Vec2 ScreenPoint(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return Vec2{x, height - y} * Screen().size / Vec2{width, height};
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return world.RequestQuit();
+      case SDL_WINDOWEVENT:
+        return HandleWindowEvent(event.window.event);
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        return event.button.state ? Input().PointerDown(ScreenPoint(event.button.x, event.button.y))
+                                  : Input().PointerUp();
+      case SDL_MOUSEMOTION:
+        return Input().PointerMove(ScreenPoint(event.motion.x, event.motion.y));
+      case SDL_MOUSEWHEEL:
+        return Input().Wheel(ScreenPoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+      case SDL_KEYDOWN:
+        return HandleKey(event.key.keysym);
+      case SDL_TEXTINPUT:
+        return Input().Type(event.text.text);
+    }
+  }
+
+  static void HandleKey(const SDL_Keysym& key) {
+    if (key.sym != SDLK_v || !(key.mod & KMOD_CTRL)) return Input().PressKey(SDL_GetKeyName(key.sym));
+    if (const Owned<char, SDL_free> pasted{SDL_GetClipboardText()}) Input().Type(pasted.get());
+  }
+
+  void HandleWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST)
+      world.SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN) SetMinimised(true);
+    if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN)
+      SetMinimised(false);
+  }
+
+  void SetMinimised(bool value) {
+    if (std::exchange(minimised, value) == value) return;
+    lastFrame = Clock::now();
+    Audio().SetPaused(value);
+    world.SetPaused(value);
+  }
+
+  World& world = World::Current();
+  Subsystem video{SDL_INIT_VIDEO};
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  Renderer renderer;
+  Clock::time_point lastFrame = Clock::now();
+  bool minimised = false;
+};
+
+}  // namespace
+
+void RequireDisplay() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Left running for the window that follows; SDL counts its users.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("there is no display to open a window on");
+  // With no display SDL silently picks a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy")
+    throw std::runtime_error("there is no display to open a window on (tavora-drive runs without one)");
+}
+
+void RunInWindow(const std::string& title, const std::string& iconPicture) {
+  Window window(title);
+  window.SetIcon(iconPicture);
+  window.Run();
+}
+
+}  // namespace tavora
