@@ -1,0 +1,69 @@
+#include "foundation/core/global_timer.h"
+
+#include "foundation/core/message_manager.h"
+#include "foundation/core/tool_helper.h"
+
+namespace tavora {
+
+void GlobalTimer::Start() {
+  if (!TryInstance()) {
+    BecomeInstance();
+    GetNode().KeepAcrossScenes();
+  }
+  Resynchronise();
+  SetUnixTimeMidnight();
+  StartRoutine(TickLoop());
+  StartRoutine(ListenFromEndOfFrame());
+}
+
+Routine GlobalTimer::ListenFromEndOfFrame() {
+  co_await EndOfFrame();
+  MessageManager::Instance().AddSubcriber(RuxMessageType::OnBackToMergeScene, *this);
+}
+
+Routine GlobalTimer::TickLoop() {
+  while (true) {
+    if (Time().scale != 0) Tick();
+    Guarded("the daily reset", [this] { CheckEndOfDay(); });
+    co_await RealSeconds(1);
+  }
+}
+
+void GlobalTimer::Tick() {
+  ++UnixTimeStampNow;
+  ++UnixServerTimeStampNow;
+  SubCount = iTimers.Count();
+  // One failing timer must not stop the clock for all.
+  const auto tick = [](ITimer& timer) { Guarded(typeid(timer).name(), [&] { timer.OnTick(); }); };
+  iTimers.ForEach(tick);
+  iImmortalTimers.ForEach(tick);
+}
+
+void GlobalTimer::CheckEndOfDay() {
+  if (UnixTimeStampMidnight > UnixTimeStampNow) return;
+  SetUnixTimeMidnight();
+  // TODO(DailyTasksManager): ResetNewDayData(), once the data store is loaded
+}
+
+void GlobalTimer::CatchUp() {
+  Resynchronise();
+  CheckEndOfDay();
+}
+
+void GlobalTimer::OnAddTime(int value) {
+  iTimers.ForEach([=](ITimer& timer) { timer.OnAddTime(value); });
+}
+
+void GlobalTimer::GetGetServerUTCTime(const Action&, const Action&) { FirstCallServerTime = true; }
+
+void GlobalTimer::SetUnixTimeMidnight() {
+  UnixTimeStampMidnight = ToolHelper::ConvertToUnixTime(DateTime::Now().Date().AddDays(1)) - 1;
+}
+
+void GlobalTimer::Resynchronise() { UnixTimeStampNow = ToolHelper::ConvertToUnixTimeNow(); }
+
+void GlobalTimer::Handle(const Message& message) {
+  if (message.type == RuxMessageType::OnBackToMergeScene) ClearTimers();
+}
+
+}  // namespace tavora

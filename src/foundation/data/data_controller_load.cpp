@@ -1,0 +1,122 @@
+#include "board/items/item_data_base.h"
+#include "engine/engine.h"
+#include "engine/host/device.h"
+#include "engine/io/settings.h"
+#include "foundation/core/scene_controller.h"
+#include "foundation/core/tool_helper.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/firebase_service_controller.h"
+
+namespace tavora {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr const char* kLanguageKey = "language_code";
+
+struct SaveSettings {
+  std::string saveKey;
+  JSON_FIELDS(saveKey)
+};
+
+FirebaseServiceController& Services() { return FirebaseServiceController::Instance(); }
+
+void ApplyStoredLanguage() {
+  if (!Prefs().HasKey(kLanguageKey)) Prefs().SetString(kLanguageKey, Locale().Current().code);
+  Locale().SetLanguage(Prefs().GetString(kLanguageKey));
+}
+
+}  // namespace
+
+std::string ReadSaveKey() {
+  constexpr size_t kLength = 9;
+  std::string key = ReadSettings<SaveSettings>().saveKey;
+  if (key.size() != kLength || std::ranges::any_of(key, [](unsigned char c) { return c > 0x7F; }))
+    throw std::runtime_error("bad settings: saveKey must be 9 ASCII characters");
+  return key;
+}
+
+DataController::DataController() : KEY(ReadSaveKey()) { keepAcrossScenes = true; }
+
+DataController::~DataController() = default;
+
+void DataController::OnRegistration() {
+  for (const char* oncePerLaunch : {"should_show_top_notification", "should_play_hello", "should_open_starter"})
+    Prefs().SetInt(oncePerLaunch, 1);
+  Device().targetFrameRate = kFrameRate;
+}
+
+void DataController::Start() {
+  Prefs().SetInt("First_Play", 1);
+  GlobalTimer::Instance().SubcribeImmortalTimer(*this);
+  postDataTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
+  interstitialCount = Prefs().GetInt("InterstitialCount");
+  rewardsCount = Prefs().GetInt("RewardsCount");
+  ApplyStoredLanguage();
+}
+
+void DataController::LoadData(bool loadSceneDeco) {
+  PrepareGameData();
+  LoadLocalData();
+  LoadVersiondata();
+  // TODO(IAPSilentProcesser): canProcessIAP = true
+  // TODO(VekCore): SetEnvironment (Development on a test device), then Init()
+  // TODO(DecorationDataController): LoadData()
+  // TODO(PlayerClassifyController): LoadData()
+  // TODO(AdsController): LoadAdsData()
+  if (!loadSceneDeco) return;
+  GetRemoteCMP();
+  // TODO(UMPManager): when remoteCMP.type is "1", InitUMP first, and open the restaurant however that ends
+  OpenRestaurant();
+}
+
+void DataController::OpenRestaurant() {
+  // TODO(IronSourceAdsController): start InitIronSource()
+  SceneController::Instance().LoadScene(kDecorationScene, false, true);
+}
+
+void DataController::PrepareGameData() {
+  ListGameTasks = Services().GetTaskData().Parse<std::vector<GameTask>>();
+  DoubleBubbleConfig = Services().GetDoubleBubbleConfig().Parse<tavora::DoubleBubbleConfig>();
+  MilestonesDatas = Services().GetMilestonesData().Parse<std::vector<MilestonesData>>();
+  DiscoveryList = Services().GetDiscoveryList().Parse<std::vector<std::string>>();
+  DiscoveryRewards = Services().GetDiscoveryRewards().Parse<std::vector<DiscoveryReward>>();
+  newUpdateData = Services().GetNewUpdateData().Parse<NewUpdateData>();
+  itemsConfig = Services().GetShopItemConfig().Parse<std::vector<ShopItemConfig>>();
+  // TODO(DailyTasksManager): PrepareGameData()
+  // TODO(EventPassDataController): LoadDefaultEventPassData()
+  // TODO(ItemEventPassDataController): LoadDefaultItemEventPassData()
+}
+
+void DataController::LoadLocalData() {
+  ReadRecord();
+  GrantOfflineEnergy();
+  CheckDataValid();
+  loaded = true;
+  ReSetListGameCurrentTasks();
+  ReCheckGameTask();
+  RememberHighestLevel();
+  RefreshDailyFeatures();
+  LogInfo("Done LoadLocalData");
+}
+
+void DataController::RefreshDailyFeatures() {
+  // TODO(DailyTasksManager): SetUpListItemTaskRequiredType(); then renew or check the daily orders and missions
+}
+
+void DataController::LoadVersiondata() { version = Services().GetVersionApp().Parse<VersionApp>(); }
+
+void DataController::GetRemoteCMP() { remoteCMP = Services().GetRemoteCMP().Parse<RemoteCMP>(); }
+
+bool DataController::CheckVersion() const {
+  const auto remote = Split(version.androidVersion, '.');
+  auto installed = Split(Device().applicationVersion, '.');
+  installed.resize(remote.size());
+  for (size_t i = 0; i < remote.size(); ++i) {
+    const auto theirs = ParseNumber<int>(remote[i]);
+    const int ours = ParseNumber<int>(installed[i]).value_or(0);
+    if (theirs && *theirs != ours) return *theirs < ours;
+  }
+  return true;
+}
+
+}  // namespace tavora

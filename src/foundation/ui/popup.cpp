@@ -1,0 +1,36 @@
+#include "foundation/ui/popup.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+
+namespace tavora {
+namespace {
+
+struct OpenPopups {
+  int count = 0;
+};
+
+// In real time, so that a popup closed while a tutorial holds the game still does not go on blocking the screen.
+Routine DestroyAfter(Ref<Node> popup, float seconds) {
+  co_await RealSeconds(seconds);
+  if (popup) popup->Destroy();
+}
+
+}  // namespace
+
+bool PopupFrame::AnyOpen() { return WorldState<OpenPopups>().count > 0; }
+void PopupFrame::OnEnable() { ++WorldState<OpenPopups>().count; }
+void PopupFrame::OnDisable() { --WorldState<OpenPopups>().count; }
+
+bool BeginClosing(Node& popup) {
+  if (!std::exchange(popup.interactable, false)) return false;
+  if (auto* animator = popup.GetInChildren<Animator>()) animator->Play("Disappear");
+  return true;
+}
+
+bool ClosePopup(Node& popup, float seconds) {
+  World::Current().RunAsync(DestroyAfter(popup, seconds));
+  return BeginClosing(popup);
+}
+
+}  // namespace tavora
