@@ -1,0 +1,16 @@
+#include "app/outside_services.h"
+
+#include "app/game.h"
+#include "engine/io/storage.h"
+#include "platform/analytics.h"
+#include "platform/remote_config.h"
+
+namespace tavora {
+
+void ProvideOutsideServices(const GameOptions& options) {
+  World& world = World::Current();
+  world.Provide<Analytics, AnalyticsFile>(DataFolder().Folder());
+  world.Provide<RemoteConfig, StoredRemoteConfig>(options.remoteConfig);
+}
+
+}  // namespace tavora

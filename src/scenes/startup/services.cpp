@@ -1,0 +1,35 @@
+#include "engine/host/audio.h"
+#include "foundation/core/audio_controller.h"
+#include "foundation/core/global_timer.h"
+#include "foundation/core/main_thread_queue.h"
+#include "foundation/core/message_manager.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/firebase_service_controller.h"
+#include "scenes/startup/startup_scenes.h"
+
+namespace tavora {
+
+void AddServices(Node& scene) {
+  scene.AddChild("MessageManager").Add<MessageManager>();
+  scene.AddChild("MainThreadQueue").Add<MainThreadQueue>();
+  scene.AddChild("GlobalTimer").Add<GlobalTimer>();
+  scene.AddChild("AudioController").Add<AudioController>().soundGameplays = Audio().Effects();
+  scene.AddChild("DataController").Add<DataController>();
+
+  // TODO(DailyTasksManager): the daily orders and missions
+
+  // TODO(DecorationDataController)
+
+  // TODO(AdsController): advertising, consent and the store
+
+  // TODO(EventPassDataController)
+
+  // TODO(PushNotificationController)
+
+  // TODO(APIController): the service SDK and the bridge
+
+  // Last, since it starts the data load, which needs all of the above.
+  scene.AddChild("FirebaseServiceController").Add<FirebaseServiceController>();
+}
+
+}  // namespace tavora
