@@ -3,6 +3,8 @@
 #include "app/game.h"
 #include "engine/io/storage.h"
 #include "platform/analytics.h"
+#include "platform/attribution.h"
+#include "platform/java_bridge.h"
 #include "platform/remote_config.h"
 
 namespace tavora {
@@ -10,6 +12,8 @@ namespace tavora {
 void ProvideOutsideServices(const GameOptions& options) {
   World& world = World::Current();
   world.Provide<Analytics, AnalyticsFile>(DataFolder().Folder());
+  world.Provide<Attribution, LocalAttribution>();
+  world.Provide<JavaBridge, LocalJavaBridge>();
   world.Provide<RemoteConfig, StoredRemoteConfig>(options.remoteConfig);
 }
 

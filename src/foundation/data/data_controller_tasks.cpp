@@ -3,6 +3,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "sdk/bridge/api_controller.h"
 
 namespace tavora {
 namespace {
@@ -16,7 +17,7 @@ void ReportStartOnce(const std::string& taskID) {
   const std::string marker = taskID + "start";
   if (Prefs().HasKey(marker)) return;
   FirebaseServiceController::Instance().LogEventTaskStart(taskID);
-  // TODO(APIController): TrackTask(taskID, start)
+  APIController::Instance().TrackTask(taskID, TaskQuestStatus::start);
   Prefs().SetString(marker, "");
 }
 
@@ -118,7 +119,7 @@ void DataController::ReCheckGameTask() {
   // TODO(DailyTasksManager): CheckNewDailyUnlock()
   Invoke(RealSeconds(kBoardRecheckDelay), [] {
     // TODO(GamePlayController): when it exists, CheckItemOnBoardTask()
-    // TODO(APIController): LogLevel(start)
+    APIController::Instance().LogLevel(LevelTrackingStatus::start);
   });
 }
 

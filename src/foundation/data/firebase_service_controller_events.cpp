@@ -3,6 +3,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "platform/analytics.h"
+#include "sdk/bridge/api_controller.h"
 
 namespace tavora {
 namespace {
@@ -24,12 +25,12 @@ int Level() { return DataController::Instance().Level(); }
 }  // namespace
 
 void FirebaseServiceController::LogEarn(const std::string& name, int amount, const std::string& source) {
-  // TODO(APIController): LogResourceEarn(name, source, amount)
+  APIController::Instance().LogResourceEarn(name, source, amount);
   ReportCurrency("earn_virtual_currency", name, amount, source);
 }
 
 void FirebaseServiceController::LogSpend(const std::string& name, int amount, const std::string& source) {
-  // TODO(APIController): LogResourceSpend(name, source, amount)
+  APIController::Instance().LogResourceSpend(name, source, amount);
   ReportCurrency("spend_virtual_currency", name, amount, source);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "scenes/startup/startup_scenes.h"
+#include "sdk/bridge/api_controller.h"
 
 namespace tavora {
 
@@ -26,7 +27,7 @@ void AddServices(Node& scene) {
 
   // TODO(PushNotificationController)
 
-  // TODO(APIController): the service SDK and the bridge
+  scene.AddChild("APIController").Add<APIController>();
 
   // Last, since it starts the data load, which needs all of the above.
   scene.AddChild("FirebaseServiceController").Add<FirebaseServiceController>();
