@@ -45,9 +45,18 @@ struct IngameItemData {
 
   /// In no bubble, cobweb or carton.
   bool IsFree() const { return ITEM_STATUS == tavora::ITEM_STATUS::NONE; }
-  bool CanMove() const { return IsFree() || ITEM_STATUS == tavora::ITEM_STATUS::DOUBLE_BUBBLE; }
+  bool IsBubble() const { return ITEM_STATUS == tavora::ITEM_STATUS::DOUBLE_BUBBLE; }
+  bool CanMove() const { return IsFree() || IsBubble(); }
   bool CanMerge() const { return IsFree() || ITEM_STATUS == tavora::ITEM_STATUS::COBWEBBED; }
   bool CanTap() const { return ITEM_STATUS != tavora::ITEM_STATUS::SEAL_CARTON; }
+
+  /// Adds the charges of the periods that have passed, and moves the stamp to the last period's end.
+  void SetCurrentItemCandrop(const ItemDataBase& definition);
+  /// The same for sub-drops.
+  void SetCurrentSubTypeItemCandrop(const ItemDataBase& definition);
+  /// Draws the next drop and counts the guaranteed ones down. Empty when the definition lists none.
+  std::string GetItemCanDropID(const ItemDataBase& definition);
+  std::string GetItemSubTypeCanDropID(const ItemDataBase& definition);
 };
 
 }  // namespace tavora

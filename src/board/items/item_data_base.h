@@ -69,6 +69,8 @@ struct ItemDataBase {
     return ItemType == kGenerator || ItemType == kRefilledSource || ItemType == kCobwebSource ||
            ItemType == kFreeSource;
   }
+  bool HasSubDrops() const { return SubType == 1; }
+  bool IsMaxLevel() const { return MergeID.empty() || MergeID == "0"; }
   int MaxItemCanDrop() const { return NumberDropPerStack * MaxStack; }
   int MaxSubTypeCanDrop() const { return MaxStackSubType * DropPerStackSubType; }
 };

@@ -1,0 +1,17 @@
+// The item ids that the board's rules name.
+#pragma once
+
+namespace tavora::item_id {
+
+/// Takes the place of an item that has no definition.
+inline constexpr const char* kFallback = "204_4_1";
+/// What a burst bubble leaves, and the extra drop of a high merge.
+inline constexpr const char* kCoinStack = "204_4_3";
+/// What a bubble may hold instead of a copy of the merge's result.
+inline constexpr const char* kTimeSkipBubble = "209_4_1";
+inline constexpr const char* kLuckyGift = "300_1_1";
+inline constexpr const char* kEnergyJar = "202_4_5";
+/// As a `DropItemLastID`: the exhausted source leaves the board.
+inline constexpr const char* kNothing = "999_999_999";
+
+}  // namespace tavora::item_id
