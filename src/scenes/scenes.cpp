@@ -3,11 +3,13 @@
 #include "foundation/core/scene_controller.h"
 #include "scenes/board/merge_scene.h"
 #include "scenes/restaurant/decoration_scene.h"
+#include "scenes/shell/reward_popup.h"
 #include "scenes/startup/startup_scenes.h"
 
 namespace tavora {
 
 void RegisterScenes() {
+  RegisterShellTemplates();
   Scenes().Register(kBootScene, BuildBootScene);
   Scenes().Register(kSplashScene, BuildSplashScene);
   Scenes().Register(kLoadingScene, BuildLoadingScene);

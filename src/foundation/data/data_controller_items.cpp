@@ -6,6 +6,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/rewards/reward_flights.h"
 
 namespace tavora {
 namespace {
@@ -15,10 +16,6 @@ constexpr int kLevelsPerChain = 1000;
 
 auto IsFreeItem(const std::string& id) {
   return [&id](const ItemRecord& item) { return item->ID == id && item->IsFree(); };
-}
-
-void RefreshQueueButton() {
-  // TODO(GamePlayController): when it exists, InitInQueueItem()
 }
 
 }  // namespace

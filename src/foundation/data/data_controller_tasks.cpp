@@ -3,6 +3,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/ui/ui_controller.h"
 #include "sdk/bridge/api_controller.h"
 
 namespace tavora {
@@ -154,10 +155,10 @@ void DataController::AddDoneTutorial(const std::string& tutID) {
   SaveData(false);
 }
 
-void DataController::CheckGetReward(const std::string& ItemID, [[maybe_unused]] int level) {
+void DataController::CheckGetReward(const std::string& ItemID, int level) {
   if (Contains(gameData.ListDiscoveryID, ItemID) || !Contains(DiscoveryList, ItemID)) return;
   gameData.ListDiscoveryID.push_back(ItemID);
-  // TODO(UIController): ShowDiscoveryReward(ItemID, level)
+  UIController::Instance().ShowDiscoveryReward(ItemID, level);
 }
 
 }  // namespace tavora

@@ -2,5 +2,6 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "scenes/kit/item_card.h"
 #include "scenes/kit/person.h"
 #include "scenes/kit/popup.h"

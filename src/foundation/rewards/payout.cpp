@@ -1,0 +1,81 @@
+#include "foundation/rewards/payout.h"
+
+#include "board/items/ingame_item_data.h"
+#include "board/items/item_data_base.h"
+#include "engine/core/strings.h"
+#include "foundation/core/resource_helper.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/firebase_service_controller.h"
+
+namespace tavora {
+namespace {
+
+// Items are paid one by one, so a wild count in a remote table or a gift would freeze the game.
+constexpr int kMostItemsPerEntry = 1000;
+
+void Log(const char* currency, int amount, const std::string& source) {
+  if (!source.empty()) FirebaseServiceController::Instance().LogEarn(currency, amount, source);
+}
+
+void PayCurrency(Currency currency, int amount, const Payout::Sources& sources, bool energyRefreshes) {
+  switch (currency) {
+    case Currency::Coin:
+      Store().AddGold(amount);
+      return Log("coin", amount, sources.coin);
+    case Currency::Gem:
+      Store().AddGem(amount);
+      return Log("gem", amount, sources.gem);
+    case Currency::Energy:
+      Store().AddEnergy(amount, energyRefreshes);
+      return Log("energy", amount, sources.energy);
+  }
+}
+
+std::optional<Currency> CurrencyOfChain(int chain) {
+  if (chain == item_chain::kGold) return Currency::Coin;
+  if (chain == item_chain::kGem) return Currency::Gem;
+  if (chain == item_chain::kEnergy) return Currency::Energy;
+  return std::nullopt;
+}
+
+void PayItem(const ItemDataBase& item, const Payout& payout) {
+  if (const auto currency = CurrencyOfChain(item.ItemTypeID))
+    return PayCurrency(*currency, ResourceHelper::ValueOf(item), payout.items, payout.itemEnergyRefreshes);
+  if (item.ItemTypeID != item_chain::kUnlimitedEnergy || !payout.paysUnlimitedEnergy)
+    return Store().AddItemInQueue(std::make_shared<IngameItemData>(item.ID), payout.refreshesQueue);
+  Store().AddUnlimitedEnergy(ResourceHelper::ValueOf(item));
+  Store().SaveData(false);
+}
+
+}  // namespace
+
+Payout::Sources Payout::Tagged(const std::string& tag) {
+  return {"coin_earn_" + tag, "gem_earn_" + tag, "energy_earn_" + tag};
+}
+
+std::optional<Currency> CurrencyOfKey(std::string_view key) {
+  if (key == "Coin") return Currency::Coin;
+  if (key == "Gem") return Currency::Gem;
+  if (key == "Energy") return Currency::Energy;
+  return std::nullopt;
+}
+
+int CountOf(const KeyValue& reward) {
+  const int count = ParseNumber<int>(reward.Value).value_or(0);
+  return CurrencyOfKey(reward.Key) ? count : std::min(count, kMostItemsPerEntry);
+}
+
+void PayReward(const KeyValue& reward, const Payout& payout) {
+  const auto currency = CurrencyOfKey(reward.Key);
+  const ItemDataBase* item = currency ? nullptr : Store().GetItemDataBase(reward.Key);
+  if (!ParseNumber<int>(reward.Value) || (!currency && !item))
+    return LogWarning("Skipped the reward {} x {}", reward.Key, reward.Value);
+  if (currency) return PayCurrency(*currency, CountOf(reward), payout.entries, payout.entryEnergyRefreshes);
+  for (int left = CountOf(reward); left > 0; --left) PayItem(*item, payout);
+}
+
+void PayRewards(const RewardList& rewards, const Payout& payout) {
+  for (const KeyValue& reward : rewards) PayReward(reward, payout);
+}
+
+}  // namespace tavora

@@ -1,0 +1,108 @@
+#include "foundation/ui/top_bar_controller.h"
+
+#include "engine/engine.h"
+#include "foundation/core/message_manager.h"
+#include "foundation/core/tool_helper.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/ui/ui_controller.h"
+
+namespace tavora {
+namespace {
+
+constexpr int kEnergyPurchaseLevel = 4;
+constexpr int kShopLevel = 5;
+constexpr double kSecondsBetweenDotChecks = 30;
+
+}  // namespace
+
+void TopBarController::Start() {
+  UpdateStatus();
+  MessageManager::Instance().AddSubcriber(RuxMessageType::OnDataChange, *this);
+  MessageManager::Instance().AddSubcriber(RuxMessageType::OnGainExp, *this);
+  CheckNotification();
+}
+
+void TopBarController::Handle(const Message& message) {
+  UpdateStatus();
+  if (message.type == RuxMessageType::OnGainExp)
+    AudioController::Instance().PlaySfx(Store().CanLevelUp() ? sfxLvUpAvailable : sfxCollectExperience);
+}
+
+void TopBarController::UpdateStatus() {
+  levelText->SetText(Store().Level());
+  goldText->SetText(Store().Gold());
+  rubyText->SetText(Store().Gem());
+  ShowEnergy();
+  TaskLevelProgress->fillAmount = 1 - Store().GetTaskLevelProgress();
+  effCanLevelUp->SetActive(TaskLevelProgress->fillAmount == 0);
+}
+
+void TopBarController::ShowEnergy() {
+  const bool unlimited = Store().IsUnlimitedEnergy();
+  energyIcon->SetSprite(imageEneryIcons[unlimited ? 1 : 0]);
+  buyEnergyIcon->SetActive(!unlimited);
+  if (!unlimited) return energyText->SetText(Store().Energy());
+  const int left = Store().UnlimitedEnergyDuration();
+  energyText->SetText(fmt::format("{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute));
+}
+
+void TopBarController::CheckNotification() {
+  const bool invited = Prefs().GetInt(SHOULD_SHOW_TOP_NOTIFICATION, 1) == 1 && Store().Level() >= kShopLevel;
+  // TODO(AdsController): && CanShowAds("Ad_Gem") && IsRewardVideoAdsReady()
+  gemNotification->SetActive(invited);
+}
+
+void TopBarController::Update() {
+  const double now = Time().now;
+  if (now - timeStamp > 1) {
+    timeStamp = now;
+    TickEnergy();
+  }
+  if (now - notiTimeStamp > kSecondsBetweenDotChecks) {
+    notiTimeStamp = now;
+    CheckNotification();
+  }
+}
+
+int TopBarController::CalculateTimePassUnlimitedEnergy() const { return Store().CalculateTimePassUnlimitedEnergy(); }
+
+void TopBarController::TickEnergy() {
+  const double now = ToolHelper::ConvertToUnixTimeNow();
+  Store().SetUnlimitedEnergyDuration(Store().UnlimitedEnergyDuration() - CalculateTimePassUnlimitedEnergy());
+  if (Store().UnlimitedEnergyDuration() > 0) Store().SetUnlimitedEnergyTimeStamp(now);
+  ShowEnergy();
+  const auto secondsLeft = Store().RegenerateEnergy(now, DataController::EnergyDriver::TopBar);
+  UpdateTextEnergyCountTime(secondsLeft.has_value(), ToolHelper::GetTextTime(secondsLeft.value_or(0), true));
+}
+
+void TopBarController::UpdateTextEnergyCountTime(bool active, const std::string& text) {
+  energyCountDownText->GetNode().Parent()->SetActive(active);
+  if (active) energyCountDownText->SetText(text);
+}
+
+void TopBarController::OnClickEnergyBtn() {
+  if (Store().Level() < kEnergyPurchaseLevel || Store().UnlimitedEnergyDuration() > 0) return;
+  OpenEnergyPurchase(energyPanelTemplate);
+  Store().showPopup = true;
+}
+
+void TopBarController::OnClickCashExchange() {
+  Instantiate(cashExchangeTemplate);
+  Store().showPopup = true;
+}
+
+void TopBarController::OnClickLevelBtn() {
+  // TODO(DecorationSkinPanel): nothing while one is in the scene
+  Instantiate(levelPanelTemplate);
+  Store().showPopup = true;
+}
+
+void TopBarController::OnClickOpenShop([[maybe_unused]] const std::string& focusRegion) {
+  if (Store().Level() < kShopLevel) return;
+  Prefs().SetInt(SHOULD_SHOW_TOP_NOTIFICATION, 0);
+  // TODO(ShopPanelController): Spawn(shopPanelTemplate, focusRegion)
+  CheckNotification();
+  Store().showPopup = true;
+}
+
+}  // namespace tavora

@@ -1,0 +1,70 @@
+// The strip with the level, energy, coins and gems. It also drives energy once a second, and flies currency to itself.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/anim/tween.h"
+#include "engine/core/template.h"
+#include "foundation/core/audio_controller.h"
+#include "foundation/core/message.h"
+#include "foundation/rewards/payout.h"
+
+namespace tavora {
+
+class Image;
+class Text;
+
+/// Each play scene has one; find it by type.
+class TopBarController : public Component, public IMessageHandle {
+ public:
+  static constexpr const char* SHOULD_SHOW_TOP_NOTIFICATION = "should_show_top_notification";
+
+  Ref<Node> goStarterPackIcon;
+  Ref<Text> levelText, goldText, rubyText, energyText, energyCountDownText;
+  /// Where the flights end.
+  Ref<Node> tfGold, tfRuby, tfEnergy;
+  /// Covers the share of the level's orders that are still open.
+  Ref<Image> TaskLevelProgress;
+  Ref<Image> energyIcon;
+  Ref<Node> effCanLevelUp, gemNotification, buyEnergyIcon;
+  Template energyPanelTemplate, levelPanelTemplate, cashExchangeTemplate, shopPanelTemplate;
+  Template goldPropTemplate, rubyPropTemplate, energyPropTemplate, unlimitedEnergyProp;
+  AudioClip sfxCollectExperience, sfxLvUpAvailable;
+  /// The ordinary energy icon and the unlimited one.
+  std::array<std::string, 2> imageEneryIcons;
+
+  void Handle(const Message& message) override;
+  void UpdateStatus();
+  /// The dot that invites to the shop's rewarded gems.
+  void CheckNotification();
+  int CalculateTimePassUnlimitedEnergy() const;
+  void UpdateTextEnergyCountTime(bool active, const std::string& text);
+
+  void OnClickEnergyBtn();
+  void OnClickCashExchange();
+  void OnClickLevelBtn();
+  void OnClickOpenShop(const std::string& focusRegion);
+
+  // The flights only animate: change the value first. Points are in world units. Without `desPos` they go to this
+  // bar, with a sound.
+  void SpawnEarnEffect(Currency currency, Vec2 spawnPos, int amount, std::optional<Vec2> desPos = {});
+  void SpawnEarnGoldEffect(Vec2 spawnPos, int amount, std::optional<Vec2> desPos = {});
+  void SpawnEarnRubyEffect(Vec2 spawnPos, int amount, std::optional<Vec2> desPos = {});
+  void SpawnEarnEnergyEffect(Vec2 spawnPos, int amount, std::optional<Vec2> desPos = {});
+  void SpawnEarnUnlimitedEnergyEffect(Vec2 spawnPos, int amount, std::optional<Vec2> desPos = {});
+
+ private:
+  void Start() override;
+  void Update() override;
+  void TickEnergy();
+  void ShowEnergy();
+
+  double timeStamp = 0;
+  double notiTimeStamp = 0;
+};
+
+/// Sends up to five copies of `prop` along curves from one world point to another, one after the other.
+void FlyProps(const Template& prop, Vec2 spawnPos, Vec2 desPos, int amount);
+
+}  // namespace tavora

@@ -1,0 +1,72 @@
+#include "scenes/shell/play_shell.h"
+
+#include "foundation/core/smart_pool.h"
+#include "scenes/kit/kit.h"
+#include "scenes/shell/reward_popup.h"
+#include "scenes/shell/top_bar.h"
+
+namespace tavora {
+namespace {
+
+struct CornerStates {
+  Ref<Animator> UIController::*animator;
+  const char* on;
+  const char* off;
+  Vec2 away;
+};
+
+constexpr float kSlide = 420;
+constexpr float kSlideSeconds = 0.4f;
+constexpr CornerStates kCorners[] = {
+    {&UIController::AniLeft, "LeftOn", "LeftOff", {-kSlide, 0}},
+    {&UIController::AniRight, "RightOn", "RightOff", {kSlide, 0}},
+    {&UIController::AniBotLeft, "BottomLeftOn", "BottomLeftOff", {0, -kSlide}},
+    {&UIController::AniBotRight, "BottomRightOn", "BottomRightOff", {0, -kSlide}},
+    {&UIController::AniTopRight, "TopLeftOn", "TopLeftOff", {kSlide, 0}},
+};
+
+Clip Slide(Node& group, Vec2 away, Curve share) {
+  return Clip(kSlideSeconds).Drive(group, [=](Node& node, float time) {
+    node.pose.offset = away * Sample(share, time);
+  });
+}
+
+kit::Part<ResourceHelper> AddResources(Node& scene) {
+  const auto resources = kit::Box(scene, "ResourceHelper").With<ResourceHelper>();
+  resources->QuestionMask = "icon_QuestionMask";
+  resources->pfItemDoneTask = FlyIconTemplate;
+  resources->SDACustomer = {"granny", "gent", "girl", "sailor", "artist", "postman", "student", "diva"};
+  resources->SDACustomerDaily = {"courier", "gardener", "critic"};
+  return resources;
+}
+
+}  // namespace
+
+PlayShell AddPlayShell(Node& canvas) {
+  Node& scene = *canvas.Parent();
+  kit::Box(scene, "SmartPool").With<SmartPool>();
+  const auto resources = AddResources(scene);
+  const auto topBar = AddTopBar(scene);
+  const auto ui = kit::Screen(scene, "UIController", sorting::kFlying).With<UIController>();
+  ui->flights = kit::Box(ui, "flights");
+  ui->flights->blocksRaycasts = false;
+
+  // TODO(BuyEnergyController): ui->energyPanelTemplate; the bar's energy, exchange and shop templates
+
+  // TODO(LevelPanelController): topBar->levelPanelTemplate
+
+  // TODO(ListItemInfoPanelController): ui->ListItemInfoPanelController and ui->DiscoveryRewardsTemplate
+
+  return {ui, topBar, resources};
+}
+
+void MakeCornerGroup(UIController& ui, Node& group, Corner corner) {
+  const CornerStates& states = kCorners[static_cast<int>(corner)];
+  Animator& animator = group.Add<Animator>();
+  animator.realTime = true;
+  animator.AddState(states.on, Slide(group, states.away, {{0, 1}, {0.28f, -0.04f}, {kSlideSeconds, 0}}));
+  animator.AddState(states.off, Slide(group, states.away, {{0, 0}, {kSlideSeconds, 1}}));
+  ui.*states.animator = animator;
+}
+
+}  // namespace tavora
