@@ -1,4 +1,6 @@
 #include "board/items/item_data_base.h"
+#include "economy/ads/ads_controller.h"
+#include "economy/ads/player_classify_controller.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "engine/io/settings.h"
@@ -61,8 +63,8 @@ void DataController::LoadData(bool loadSceneDeco) {
   // TODO(IAPSilentProcesser): canProcessIAP = true
   // TODO(VekCore): SetEnvironment (Development on a test device), then Init()
   // TODO(DecorationDataController): LoadData()
-  // TODO(PlayerClassifyController): LoadData()
-  // TODO(AdsController): LoadAdsData()
+  PlayerClassifyController::Instance().LoadData();
+  Ads().LoadAdsData();
   if (!loadSceneDeco) return;
   GetRemoteCMP();
   // TODO(UMPManager): when remoteCMP.type is "1", InitUMP first, and open the restaurant however that ends

@@ -6,6 +6,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "scenes/startup/startup_scenes.h"
+#include "scenes/store/advertising.h"
 #include "sdk/bridge/api_controller.h"
 
 namespace tavora {
@@ -21,7 +22,7 @@ void AddServices(Node& scene) {
 
   // TODO(DecorationDataController)
 
-  // TODO(AdsController): advertising, consent and the store
+  AddAdvertisingServices(scene);
 
   // TODO(EventPassDataController)
 

@@ -1,0 +1,56 @@
+#include "economy/ads/ads_data.h"
+
+#include "economy/ads/ads_controller.h"
+#include "foundation/core/tool_helper.h"
+#include "foundation/core/utils.h"
+
+namespace tavora {
+namespace {
+
+constexpr double kCountLifeSeconds = 18 * kSecondsPerHour;
+
+}  // namespace
+
+AdsSetting AdsData::Rule() const { return AdsController::GetAdsSettingByName(adsName); }
+
+double AdsData::SecondsSinceView() const { return ToolHelper::ConvertToUnixTimeNow() - adsTimeStamp; }
+
+bool AdsData::CanShowAdsWithQuota() {
+  if (ToolHelper::ConvertFromUnixTime(adsTimeStamp).DayOfYear() != DateTime::Now().DayOfYear()) adsCount = 0;
+  return adsCount < Rule().adsQuota;
+}
+
+bool AdsData::CanShowAds() { return CanShowAdsWithQuota() && SecondsSinceView() > Rule().adsCooldown; }
+
+bool AdsData::HasCooldown() {
+  if (SecondsSinceView() > kCountLifeSeconds) adsCount = 0;
+  return SecondsSinceView() <= Rule().adsCooldown;
+}
+
+void AdsData::OnShowAds() {
+  adsCount = Utils::Saturated(adsCount + 1.0);
+  adsTimeStamp = ToolHelper::ConvertToUnixTimeNow();
+}
+
+int AdsData::GetAdsCooldownSecond() const {
+  return std::max(0, Utils::Saturated(Rule().adsCooldown - SecondsSinceView()));
+}
+
+void AdsData::ResetAdsCoolDown() { adsTimeStamp = ToolHelper::ConvertToUnixTimeNow() - Rule().adsCooldown; }
+
+AdsData& AdsDataCollection::GetAdsDataByName(const std::string& name) {
+  if (AdsData* stored = FindLastNamed(adsCollection, name)) return *stored;
+  return stray = {};
+}
+
+void AdsDataCollection::UpdateAdsCollection(const std::vector<AdsSetting>& settings) {
+  if (adsCollection.size() >= settings.size()) return;
+  std::vector<AdsData> records;
+  for (const AdsSetting& setting : settings) {
+    const AdsData* stored = FindLastNamed(adsCollection, setting.adsName);
+    records.push_back(stored ? *stored : AdsData{setting.adsName});
+  }
+  adsCollection = std::move(records);
+}
+
+}  // namespace tavora

@@ -1,0 +1,66 @@
+// The stored view counters of the advertising placements.
+#pragma once
+
+#include "economy/ads/ads_settings.h"
+
+namespace tavora {
+
+/// One placement's counter. Its rule is the current class's rule of the same name.
+struct AdsData {
+  std::string adsName = "default";
+  /// The views on the day of `adsTimeStamp`.
+  int adsCount = 0;
+  /// The game time stamp of the last view.
+  double adsTimeStamp = 0;
+  JSON_FIELDS(adsName, adsCount, adsTimeStamp)
+
+  // These three first forget a count that is out of date.
+  bool CanShowAdsWithQuota();
+  bool CanShowAds();
+  bool HasCooldown();
+
+  void OnShowAds();
+  int GetAdsCooldownSecond() const;
+  void ResetAdsCoolDown();
+
+ private:
+  AdsSetting Rule() const;
+  double SecondsSinceView() const;
+};
+
+class AdsDataCollection {
+ public:
+  AdsDataCollection() = default;
+  explicit AdsDataCollection(const std::vector<AdsSetting>& settings) { UpdateAdsCollection(settings); }
+
+  std::vector<AdsData> adsCollection;
+  JSON_FIELDS(adsCollection)
+
+  /// The last record of that name. For an unknown name, a fresh record whose changes are lost at the next such call.
+  AdsData& GetAdsDataByName(const std::string& name);
+  /// Takes the settings' names and order, but only when they are more than the records held.
+  void UpdateAdsCollection(const std::vector<AdsSetting>& settings);
+
+  bool CanShowAdsWithQuota(const std::string& name) { return GetAdsDataByName(name).CanShowAdsWithQuota(); }
+  bool CanShowAds(const std::string& name) { return GetAdsDataByName(name).CanShowAds(); }
+  bool HasCooldown(const std::string& name) { return GetAdsDataByName(name).HasCooldown(); }
+  int GetAdsCooldownSecond(const std::string& name) { return GetAdsDataByName(name).GetAdsCooldownSecond(); }
+  void OnWatchAdsCompleted(const std::string& name) { GetAdsDataByName(name).OnShowAds(); }
+  void ResetAdsCount(const std::string& name) { SetAdsCount(name, 0); }
+  void SetAdsCount(const std::string& name, int adsCount) { GetAdsDataByName(name).adsCount = adsCount; }
+  void ResetAdsCoolDown(const std::string& name) { GetAdsDataByName(name).ResetAdsCoolDown(); }
+
+ private:
+  AdsData stray;
+};
+
+/// The last element with that `adsName`, or null.
+template <class List>
+auto* FindLastNamed(List& list, const std::string& name) {
+  decltype(list.data()) found = nullptr;
+  for (auto& element : list)
+    if (element.adsName == name) found = &element;
+  return found;
+}
+
+}  // namespace tavora
