@@ -2,6 +2,8 @@
 
 #include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
+#include "foundation/data/data_controller.h"
+#include "progression/orders/daily_tasks_manager.h"
 
 namespace tavora {
 
@@ -42,7 +44,7 @@ void GlobalTimer::Tick() {
 void GlobalTimer::CheckEndOfDay() {
   if (UnixTimeStampMidnight > UnixTimeStampNow) return;
   SetUnixTimeMidnight();
-  // TODO(DailyTasksManager): ResetNewDayData(), once the data store is loaded
+  if (Store().IsLoaded()) DailyTasksManager::Instance().ResetNewDayData();
 }
 
 void GlobalTimer::CatchUp() {

@@ -3,6 +3,8 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/pass_perks.h"
+#include "progression/orders/daily_missions_controller.h"
+#include "progression/orders/daily_tasks_manager.h"
 
 namespace tavora {
 namespace {
@@ -37,7 +39,7 @@ void DataController::AddEnergy(int value, bool UpdateUI) {
   if (value < 0 && IsUnlimitedEnergy()) value = 0;
   SetEnergy(Sum(Energy(), value));
   if (UpdateUI) Send(RuxMessageType::OnDataChange);
-  // TODO(DailyMissionsController): when value < 0, count mission 3
+  if (value < 0) CountMission(Mission::SpendEnergy);
 }
 
 std::optional<int> DataController::RegenerateEnergy(double now, EnergyDriver driver) {
@@ -80,7 +82,7 @@ void DataController::AddUnlimitedEnergy(int minutes) {
 
 void DataController::SetLevel(int value) {
   gameData.Level = value;
-  // TODO(DailyTasksManager): CheckNewDailyUnlock()
+  DailyTasksManager::Instance().CheckNewDailyUnlock();
 }
 
 bool DataController::CanLevelUp() {

@@ -8,6 +8,8 @@
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "progression/orders/daily_missions_controller.h"
+#include "progression/orders/daily_tasks_manager.h"
 
 namespace tavora {
 namespace {
@@ -84,7 +86,7 @@ void DataController::PrepareGameData() {
   DiscoveryRewards = Services().GetDiscoveryRewards().Parse<std::vector<DiscoveryReward>>();
   newUpdateData = Services().GetNewUpdateData().Parse<NewUpdateData>();
   itemsConfig = Services().GetShopItemConfig().Parse<std::vector<ShopItemConfig>>();
-  // TODO(DailyTasksManager): PrepareGameData()
+  DailyTasksManager::Instance().PrepareGameData();
   // TODO(EventPassDataController): LoadDefaultEventPassData()
   // TODO(ItemEventPassDataController): LoadDefaultItemEventPassData()
 }
@@ -102,7 +104,11 @@ void DataController::LoadLocalData() {
 }
 
 void DataController::RefreshDailyFeatures() {
-  // TODO(DailyTasksManager): SetUpListItemTaskRequiredType(); then renew or check the daily orders and missions
+  DailyTasksManager& daily = DailyTasksManager::Instance();
+  daily.SetUpListItemTaskRequiredType();
+  if (ToolHelper::IsPassNextDay(gameData.SaveTime)) return daily.ResetNewDayData();
+  gameData.ListCurrentDailyTasks.empty() ? daily.ResetDailyTask() : daily.CheckDailyTaskTimeOut();
+  if (gameData.ListDailyMission.empty()) DailyMissionsController::Instance().ReSetDailyMissions();
 }
 
 void DataController::LoadVersiondata() { version = Services().GetVersionApp().Parse<VersionApp>(); }

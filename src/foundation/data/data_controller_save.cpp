@@ -4,6 +4,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "progression/orders/daily_tasks_manager.h"
 
 namespace tavora {
 namespace {
@@ -111,8 +112,7 @@ void DataController::ResetData() {
   ReSetListGameCurrentTasks();
   AddGem(kStartingGems);
   AddGold(kStartingGold);
-  // TODO(DailyTasksManager): ResetDailyTask()
-  // TODO(DailyMissionsController): ReSetDailyMissions()
+  DailyTasksManager::Instance().ResetNewDayData();
   // The lost game's level would make the new one look rolled back at every launch.
   Prefs().DeleteKey(kHighestLevelKey);
   SaveData(false);

@@ -4,14 +4,12 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/ui/ui_controller.h"
+#include "progression/orders/daily_tasks_manager.h"
 #include "sdk/bridge/api_controller.h"
 
 namespace tavora {
 namespace {
 
-// Keys of an order's unlock requirements.
-constexpr int kNeedsOrderDone = 1;
-constexpr int kNeedsLevel = 2;
 constexpr double kBoardRecheckDelay = 0.1;
 
 void ReportStartOnce(const std::string& taskID) {
@@ -57,8 +55,8 @@ bool DataController::IsDoneTutorial(const std::string& TutID) const { return Con
 bool DataController::IsUnlocked(const GameTask& task) const {
   return !task.IsLevelTask() || std::ranges::all_of(task.UnlockRequirements, [this](const KeyValue& requirement) {
     const int kind = requirement.GetKeyToInt();
-    if (kind == kNeedsOrderDone) return IsDoneTask(requirement.Value);
-    return kind != kNeedsLevel || Level() >= requirement.GetValueToInt();
+    if (kind == GameTask::kNeedsOrderDone) return IsDoneTask(requirement.Value);
+    return kind != GameTask::kNeedsLevel || Level() >= requirement.GetValueToInt();
   });
 }
 
@@ -117,7 +115,7 @@ void DataController::ReCheckGameTask() {
     }
   }
   CheckCanDropBubble();
-  // TODO(DailyTasksManager): CheckNewDailyUnlock()
+  DailyTasksManager::Instance().CheckNewDailyUnlock();
   Invoke(RealSeconds(kBoardRecheckDelay), [] {
     // TODO(GamePlayController): when it exists, CheckItemOnBoardTask()
     APIController::Instance().LogLevel(LevelTrackingStatus::start);

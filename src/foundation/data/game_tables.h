@@ -23,9 +23,12 @@ struct KeyValueMaxLevel {
 
 /// An order; a row of "task_data".
 struct GameTask {
+  /// Keys of `UnlockRequirements`.
+  static constexpr int kNeedsOrderDone = 1, kNeedsLevel = 2;
+
   std::string TaskID;
   int TaskType = 0;
-  /// Key 1: the order named must be done. Key 2: the level must be at least this. Only level tasks have them checked.
+  /// Checked for level tasks only.
   std::vector<KeyValue> UnlockRequirements;
   /// Item id and the count needed on the board.
   std::vector<KeyValue> CompleteCondition;

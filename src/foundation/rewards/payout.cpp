@@ -31,13 +31,6 @@ void PayCurrency(Currency currency, int amount, const Payout::Sources& sources, 
   }
 }
 
-std::optional<Currency> CurrencyOfChain(int chain) {
-  if (chain == item_chain::kGold) return Currency::Coin;
-  if (chain == item_chain::kGem) return Currency::Gem;
-  if (chain == item_chain::kEnergy) return Currency::Energy;
-  return std::nullopt;
-}
-
 void PayItem(const ItemDataBase& item, const Payout& payout) {
   if (const auto currency = CurrencyOfChain(item.ItemTypeID))
     return PayCurrency(*currency, ResourceHelper::ValueOf(item), payout.items, payout.itemEnergyRefreshes);
@@ -57,6 +50,13 @@ std::optional<Currency> CurrencyOfKey(std::string_view key) {
   if (key == "Coin") return Currency::Coin;
   if (key == "Gem") return Currency::Gem;
   if (key == "Energy") return Currency::Energy;
+  return std::nullopt;
+}
+
+std::optional<Currency> CurrencyOfChain(int chain) {
+  if (chain == item_chain::kGold) return Currency::Coin;
+  if (chain == item_chain::kGem) return Currency::Gem;
+  if (chain == item_chain::kEnergy) return Currency::Energy;
   return std::nullopt;
 }
 

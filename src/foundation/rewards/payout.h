@@ -36,6 +36,8 @@ void PayReward(const KeyValue& reward, const Payout& payout);
 
 /// The currency of the key "Coin", "Gem" or "Energy".
 std::optional<Currency> CurrencyOfKey(std::string_view key);
+/// The currency that the items of a chain are paid as.
+std::optional<Currency> CurrencyOfChain(int chain);
 /// An entry's count; 0 when it is not a number.
 int CountOf(const KeyValue& reward);
 

@@ -5,6 +5,8 @@
 #include "foundation/core/message_manager.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "progression/orders/daily_missions_controller.h"
+#include "progression/orders/daily_tasks_manager.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/store/advertising.h"
 #include "sdk/bridge/api_controller.h"
@@ -18,7 +20,8 @@ void AddServices(Node& scene) {
   scene.AddChild("AudioController").Add<AudioController>().soundGameplays = Audio().Effects();
   scene.AddChild("DataController").Add<DataController>();
 
-  // TODO(DailyTasksManager): the daily orders and missions
+  scene.AddChild("DailyTasksManager").Add<DailyTasksManager>();
+  scene.AddChild("DailyMissionsController").Add<DailyMissionsController>();
 
   // TODO(DecorationDataController)
 

@@ -1,0 +1,17 @@
+#include "foundation/ui/tutorial_start.h"
+
+#include "engine/assets/assets.h"
+#include "foundation/data/data_controller.h"
+
+namespace tavora {
+
+Template TutorialTemplate(const std::string& id) { return Assets().FindTemplate("Tutorials/" + id); }
+
+bool StartTutorialOnce(const std::string& id, const Template& tutorial) {
+  if (Store().IsDoneTutorial(id)) return false;
+  Store().AddDoneTutorial(id);
+  if (tutorial) Instantiate(tutorial);
+  return true;
+}
+
+}  // namespace tavora

@@ -1,0 +1,18 @@
+// How every owner starts a tutorial.
+#pragma once
+
+#include <string>
+
+#include "engine/core/template.h"
+
+namespace tavora {
+
+/// The template of a tutorial id; empty when that tutorial has none.
+Template TutorialTemplate(const std::string& id);
+
+/// Unless the id is recorded: records it, so that it never shows again even if cut short, and instantiates its
+/// template. Answers whether it did.
+bool StartTutorialOnce(const std::string& id, const Template& tutorial);
+inline bool StartTutorialOnce(const std::string& id) { return StartTutorialOnce(id, TutorialTemplate(id)); }
+
+}  // namespace tavora

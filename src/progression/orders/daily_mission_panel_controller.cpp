@@ -1,0 +1,111 @@
+#include "progression/orders/daily_mission_panel_controller.h"
+
+#include "engine/engine.h"
+#include "foundation/core/audio_controller.h"
+#include "foundation/core/message_manager.h"
+#include "foundation/core/scene_controller.h"
+#include "foundation/core/utils.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/firebase_service_controller.h"
+#include "foundation/ui/popup.h"
+#include "foundation/ui/ui_controller.h"
+#include "progression/orders/daily_missions_controller.h"
+
+namespace tavora {
+namespace {
+
+constexpr float kCloseSeconds = 0.5f;
+constexpr Vec2 kRaisedForOffer{0, 150};
+
+DailyMissionsController& Missions() { return DailyMissionsController::Instance(); }
+
+}  // namespace
+
+void DailyMissionPanelController::Start() {
+  GlobalTimer::Instance().SubcribeITimer(*this);
+  SetUpData();
+  OnTick();
+  if (IsStarterPackActive()) ShowStarterPack();
+}
+
+void DailyMissionPanelController::SetUpData() {
+  for (const auto& row : DailyMissionUIItems) row->SetUpData();
+  CheckDailyMissionMileStone();
+}
+
+bool DailyMissionPanelController::IsStarterPackActive() const {
+  return false;  // TODO(StarterPack): the shared rule for the two newstarter packs; bind starterPackTemplates
+}
+
+int DailyMissionPanelController::GetActivePack() const {
+  return 0;  // TODO(StarterPack): the shared rule
+}
+
+void DailyMissionPanelController::ShowStarterPack() {
+  starterPack = starterPackTemplates.at(GetActivePack());
+  starterPack->SetActive(true);
+  if (auto* animator = starterPack->GetInChildren<Animator>()) animator->Play("Appear");
+  DailyPopup->anchoredPosition = kRaisedForOffer;
+}
+
+void DailyMissionPanelController::CheckDailyMissionMileStone() {
+  const int taken = Store().GetGameData().DailyMissionMilstone;
+  imgBar->fillAmount = static_cast<float>(Missions().ClaimedCount()) /
+                       (DailyMissionsController::kClaimsPerMilestone * kMilestoneItems.size());
+  for (int i = 0; i < std::ssize(kMilestoneItems); ++i) {
+    const bool claimable = i == taken && Missions().CanClaimMilestone();
+    ListCanClaim[i]->SetActive(claimable);
+    List1[i]->SetActive(!claimable);
+    ListTick[i]->SetActive(i < taken);
+  }
+}
+
+void DailyMissionPanelController::OnMilestoneRewardClick(int ID) {
+  int& taken = Store().GetGameData().DailyMissionMilstone;
+  if (ID != taken + 1 || !Missions().CanClaimMilestone()) return;
+  UIController::Instance().SpawnReward(kMilestoneItems.at(taken), *List1.at(taken), true);
+  if (++taken == std::ssize(kMilestoneItems)) FirebaseServiceController::Instance().LogFinishDailyMission();
+  CheckDailyMissionMileStone();
+  Store().SaveData(false);
+  Missions().CheckNotification();
+  PlaySound("sfx_collect_experience");
+}
+
+void DailyMissionPanelController::OnTick() {
+  const DateTime now = DateTime::Now();
+  const auto left = static_cast<float>(kSecondsPerDay - (now - now.Date()));
+  txtTimeCOuntDown->SetText(
+      fmt::format("{:02}:{:02}:{:02}", Utils::GetHours(left), Utils::GetMinutes(left), Utils::GetSeconds(left)));
+  // The clock has just renewed the missions under the open panel.
+  constexpr double kJustAfterMidnight = 3;
+  if (now - now.Date() < kJustAfterMidnight) SetUpData();
+}
+
+void DailyMissionPanelController::OnHide() {
+  if (!ClosePopup(GetNode(), kCloseSeconds)) return;
+  GlobalTimer::Instance().UnSubcribeITimer(*this);
+  if (auto* animator = starterPack ? starterPack->GetInChildren<Animator>() : nullptr) animator->Play("Disappear");
+  Store().showPopup = false;
+}
+
+void DailyMissionBtn::Start() {
+  MessageManager::Instance().AddSubcriber(RuxMessageType::OnDataChange, *this);
+  Handle({RuxMessageType::OnDataChange});
+  Missions().CheckNotification();
+}
+
+void DailyMissionBtn::Handle(const Message&) {
+  const bool besideMainMenu = IsOnTopBar && Scenes().Active().name == kDecorationScene;
+  if (besideMainMenu || Store().Level() < kFirstLevel) return GetNode().SetActive(false);
+  if (!IsOnTopBar) GetNode().SetActive(true);
+}
+
+void DailyMissionBtn::SetActiveNotification(bool active) {
+  goNotification->SetActive(active && Store().Level() >= kFirstLevel);
+}
+
+void DailyMissionBtn::OnBtnClick() {
+  if (Store().Level() >= kFirstLevel) Instantiate(DailyMissionPanel);
+}
+
+}  // namespace tavora

@@ -1,0 +1,68 @@
+#include "progression/orders/order_rules.h"
+
+#include <map>
+
+#include "engine/engine.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/ui/display_item.h"
+#include "sdk/bridge/api_controller.h"
+
+namespace tavora {
+
+std::vector<bool> SatisfiedConditions(const GameTask& task) {
+  std::map<std::string, std::int64_t> needs;
+  std::vector<bool> satisfied;
+  for (const KeyValue& condition : task.CompleteCondition)
+    satisfied.push_back(Store().CountItem(condition.Key) >= (needs[condition.Key] += condition.GetValueToInt()));
+  return satisfied;
+}
+
+void ReportReadyOnce(const std::string& taskID) {
+  const std::string marker = taskID + "CheckTask";
+  if (Prefs().HasKey(marker)) return;
+  Prefs().SetString(marker, "");
+  APIController::Instance().TrackTask(taskID, TaskQuestStatus::candone);
+}
+
+int CountReadyOrders() {
+  int ready = 0;
+  for (const GameTask& task : Store().ListGameCurrentTasks) {
+    if (!Store().IsCompleteTask(task.TaskID)) continue;
+    ReportReadyOnce(task.TaskID);
+    ++ready;
+  }
+  return ready;
+}
+
+bool AreLevelOrdersDone() {
+  const PlayerLevelData* level = Store().GetPlayerLevelData(Store().Level());
+  return level && std::ranges::all_of(level->TaskRequire, [](const std::string& id) { return Store().IsDoneTask(id); });
+}
+
+int RequiredLevel(const GameTask& task) {
+  int level = 0;
+  for (const KeyValue& requirement : task.UnlockRequirements)
+    if (requirement.GetKeyToInt() == GameTask::kNeedsLevel) level = requirement.GetValueToInt();
+  return level;
+}
+
+void AddConditionCards(const GameTask& task, const Template& card, Node& parent) {
+  for (const KeyValue& condition : task.CompleteCondition) {
+    const int have = Store().CountItem(condition.Key), need = condition.GetValueToInt();
+    Instantiate<DisplayItem>(card, parent)
+        .SetUpData("icon_" + condition.Key, condition.Key, fmt::format("{}/{}", have, need), have >= need, have < need,
+                   false);
+  }
+}
+
+void AddRewardCards(const RewardList& rewards, const Template& card, Node& parent) {
+  for (const KeyValue& reward : rewards)
+    Instantiate<DisplayItem>(card, parent).SetUpData("icon_" + reward.Key, reward.Key, "x" + reward.Value, false);
+}
+
+bool PlayFromMainMenu() {
+  // TODO(MainMenuState): when it is in the scene, OnClickStartBtn() and answer true
+  return false;
+}
+
+}  // namespace tavora

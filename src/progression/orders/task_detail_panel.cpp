@@ -1,0 +1,113 @@
+#include "progression/orders/task_detail_panel.h"
+
+#include "board/items/ingame_item_data.h"
+#include "board/items/item_data_base.h"
+#include "engine/engine.h"
+#include "foundation/core/message_manager.h"
+#include "foundation/core/resource_helper.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/rewards/reward_flights.h"
+#include "foundation/ui/popup.h"
+#include "foundation/ui/top_bar_controller.h"
+#include "foundation/ui/tutorial_start.h"
+#include "platform/analytics.h"
+#include "progression/orders/order_rules.h"
+
+namespace tavora {
+namespace {
+
+constexpr float kCloseSeconds = 0.5f;
+constexpr float kFlightSeconds = 1;
+constexpr int kEarlyCharges = 2;
+
+// The first orders leave the first generator with just enough for the next step.
+void SetEarlyGeneratorCharges(const std::string& taskID) {
+  if (taskID != "0_1_1" && taskID != "0_1_2" && taskID != "0_1_3") return;
+  const ItemRecord generator = Store().GetRandomIngameItemData("1_2_4");
+  if (!generator) return;
+  generator->Stack = 1;
+  generator->CurrentItemCandrop = kEarlyCharges;
+}
+
+}  // namespace
+
+void TaskDetailPanel::Spawn(const Template& recipe, const GameTask& task) {
+  Instantiate<TaskDetailPanel>(recipe).Init(task);
+}
+
+void TaskDetailPanel::Start() {
+  const bool completable = Store().IsCompleteTask(task.TaskID);
+  taskTitle->SetKey(task.TaskID + "_title");
+  claimBtn->SetActive(completable);
+  playBtn->SetActive(!completable);
+  closeBtn->SetActive(!completable);
+  levelCondition->SetActive(task.IsLevelTask());
+  if (task.IsLevelTask())
+    unlockDescription->SetText(RequiredLevel(task));
+  else
+    AddConditionCards(task, itemConditionTemplate, *conditions);
+  AddRewardCards(task.Rewards, itemRewardTemplate, *rewards);
+  rewards->Parent()->SetActive(!task.Rewards.empty());
+  if (task.TaskID == "0_1_1") StartTutorialOnce("0_1_1_1", tutorial0_1_1_1Template);
+}
+
+void TaskDetailPanel::OnClickClaim() {
+  if (!claimBtn->Get<Button>()->Interactable()) return;
+  claimBtn->Get<Button>()->SetInteractable(false);
+  // A second detail of the same order may have claimed it meanwhile.
+  if (!Store().IsCompleteTask(task.TaskID)) return OnClickClose();
+  StartRoutine(DelayClaimReward());
+}
+
+void TaskDetailPanel::CompleteOrder() {
+  Store().OnFinishTask(task);
+  Service<Analytics>().SetUserProperty("task_played", task.TaskID);
+  SetEarlyGeneratorCharges(task.TaskID);
+  for (int i = 0; i < std::ssize(task.Rewards); ++i) PayAndFly(task.Rewards[i], rewards->Child(i).Center());
+  Store().SaveData(false);
+}
+
+Routine TaskDetailPanel::DelayClaimReward() {
+  CompleteOrder();
+  co_await RealSeconds(kFlightSeconds);
+  Send(RuxMessageType::OnDataChange);
+  // TODO(DecorationDataController): when FunitureID has three parts, SetDecorationSkin(second, third, true)
+  FollowUp();
+  OnClickClose();
+}
+
+void TaskDetailPanel::PayAndFly(const KeyValue& reward, Vec2 from) {
+  const Payout::Sources sources{"coin_earn_taskReward", "gem_earn_taskReward", ""};
+  PayReward(reward, {.entries = sources, .items = sources});
+  auto* bar = FindInScenes<TopBarController>();
+  if (!bar) return;
+  if (const auto currency = CurrencyOfKey(reward.Key)) return bar->SpawnEarnEffect(*currency, from, CountOf(reward));
+  const ItemDataBase* item = Store().GetItemDataBase(reward.Key);
+  for (int left = item ? CountOf(reward) : 0; left > 0; --left) {
+    if (const auto currency = CurrencyOfChain(item->ItemTypeID)) {
+      bar->SpawnEarnEffect(*currency, from, ResourceHelper::ValueOf(*item));
+      continue;
+    }
+    Node& prop = ItemProp::Spawn(itemPropTemplate, from, item->ID).GetNode();
+    tween::Move(prop, itemInQueuePosition->Center(), kFlightSeconds).SetEase(Ease::InBack);
+    tween::Scale(prop, 0.5f, kFlightSeconds).SetEase(Ease::OutQuint);
+    prop.Destroy(kFlightSeconds);
+  }
+}
+
+void TaskDetailPanel::FollowUp() {
+  const bool taught = (task.TaskID == "0_1_9" && StartTutorialOnce("15000000", tutorial15000000Template)) ||
+                      (task.TaskID == "0_2_1" && StartTutorialOnce("13000000", tutorial13000000Template)) ||
+                      (task.TaskID == "0_1_13" && StartTutorialOnce("17000000", tutorial17000000Template));
+  if (taught) return;  // TODO(AdsController): HideBannerAds()
+  // TODO(RemoveAdsPopup): when IsRemoveAdsActive() and ShouldShowRemovePopUp(), instantiate removeAdsPopUpTemplate
+}
+
+void TaskDetailPanel::OnClickPlay() {
+  PlayFromMainMenu();
+  OnClickClose();
+}
+
+void TaskDetailPanel::OnClickClose() { ClosePopup(GetNode(), kCloseSeconds); }
+
+}  // namespace tavora
