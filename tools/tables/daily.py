@@ -4,6 +4,8 @@ from families import FAMILIES, product
 from orders import Order
 from records import pairs, rounded, units
 
+# Order ids start above every chain number, so that none reads like an item id.
+FIRST_ID = 900
 FIRST_LEVEL = 7
 LEVELS_PER_SET = 3
 # The product levels that sets 1 to 12 ask of a family's two chains; each set comes both ways round.
@@ -35,7 +37,7 @@ def daily_order(family, set_number, variant):
     rewards = {"Coin": rounded(COINS_PER_UNIT * sum(map(units, wanted)), 2)}
     if set_number in BONUSES:
         rewards[BONUSES[set_number]] = 1
-    return {"GameTask": Order(f"{100 + family.chain}_{set_number}_{variant}", wanted, rewards).record(),
+    return {"GameTask": Order(f"{FIRST_ID + family.chain}_{set_number}_{variant}", wanted, rewards).record(),
             "ItemType": family.chain,
             "LevelUnlock": max(family.owned_from + 1, FIRST_LEVEL + LEVELS_PER_SET * (set_number - 1)),
             "SetNo": set_number,

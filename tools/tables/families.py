@@ -43,7 +43,8 @@ class Family:
 
     def units_per_tap(self, player_level):
         """The mean worth of a tap for each of the two chains, in first-level products."""
-        return sum(percent * 2**step for step, percent in enumerate(DROP_PERCENT[self.generator_level(player_level)])) / 100
+        chances = DROP_PERCENT[self.generator_level(player_level)]
+        return sum(percent * 2**step for step, percent in enumerate(chances)) / 100
 
 
 # The gift of "level 0" is the fridge on the first board.

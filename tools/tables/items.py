@@ -82,7 +82,8 @@ def product_item(chain, level):
     item_id = product(chain, level)
     # An order pays level * Rarity / (2 * chain length) tickets for each item.
     rarity = math.ceil(TICKETS[level - 1] * 2 * TOP_PRODUCT_LEVEL / level)
-    return item(item_id, PRODUCT_COST_PER_UNIT * units(item_id), Rarity=rarity, SellPrice=PRODUCT_SELL_PRICES[level - 1])
+    return item(item_id, PRODUCT_COST_PER_UNIT * units(item_id), Rarity=rarity,
+                SellPrice=PRODUCT_SELL_PRICES[level - 1])
 
 
 def product_chain(family, chain):

@@ -71,7 +71,8 @@ def product_levels(target_units, counts, lowest, dice):
         return error + 0.12 * repeats + 0.15 * dice.random()
 
     span = range(lowest, TOP_PRODUCT_LEVEL + 1)
-    return min((levels for count in counts for levels in itertools.combinations_with_replacement(span, count)), key=miss)
+    choices = (levels for count in counts for levels in itertools.combinations_with_replacement(span, count))
+    return min(choices, key=miss)
 
 
 def shopping_list(level, order_count, dice):

@@ -99,7 +99,8 @@ def shop_entries():
 
 def slot_prices():
     """Gems for the next slot, by the number of slots owned."""
-    return [0] * FREE_SLOTS + [rounded(10 + 4 * bought + 0.25 * bought**2, 5) for bought in range(MOST_SLOTS - FREE_SLOTS)]
+    prices = [rounded(10 + 4 * bought + 0.25 * bought**2, 5) for bought in range(MOST_SLOTS - FREE_SLOTS)]
+    return [0] * FREE_SLOTS + prices
 
 
 def tables():
