@@ -1,59 +1,113 @@
 #!/usr/bin/env python3
-"""Edits the twelve files under assets/texts/ together.
+"""Edits the twelve files of assets/texts together.
 
-  texts.py add FILE                 merges rows of key|EN|FR|ID|DE|ES|IT|CN|KR|JP|RU|PT|VN ("-" reads standard input;
-                                    \\n stands for a line break)
-  texts.py remove KEY...
-  texts.py merge BASE OURS THEIRS   a git merge driver that merges one of the files key by key, into OURS
+  texts.py add FILE                adds or replaces rows key|EN|FR|ID|DE|ES|IT|CN|KR|JP|RU|PT|VN
+                                   (FILE is - for standard input; \\n is a line break; # starts a comment line)
+  texts.py remove KEY...           removes keys from every language
+  texts.py merge BASE OURS THEIRS  merges one language's file key by key into OURS, as a git merge driver:
+                                   git config merge.texts.driver 'python3 tools/texts.py merge %O %A %B'
 """
+
 import json
 import re
 import sys
 from pathlib import Path
 
-CODES = "EN FR ID DE ES IT CN KR JP RU PT VN".split()
+LANGUAGES = ["EN", "FR", "ID", "DE", "ES", "IT", "CN", "KR", "JP", "RU", "PT", "VN"]
 FOLDER = Path(__file__).resolve().parent.parent / "assets" / "texts"
 
 
-def load(path):
-    return json.loads(path.read_text() or "{}") if path.exists() else {}
+def language_file(code):
+    return FOLDER / f"{code}.json"
 
 
-def save(path, texts):
-    path.write_text(json.dumps(texts, ensure_ascii=False, indent=0, sort_keys=True) + "\n")
+def read(path):
+    """The texts of one file; a missing or empty file has none."""
+    content = path.read_text(encoding="utf-8") if path.exists() else ""
+    return json.loads(content) if content.strip() else {}
 
 
-def parse_row(line):
-    key, *texts = (cell.strip().replace("\\n", "\n") for cell in line.split("|"))
-    if len(texts) != len(CODES):
-        sys.exit(f"{key}: {len(texts)} texts instead of {len(CODES)}")
-    if len({frozenset(re.findall(r"\{\d+\}", text)) for text in texts}) != 1:
-        sys.exit(f"{key}: the placeholders differ between languages")
-    return key, texts
+def write(path, texts):
+    path.write_text(json.dumps(texts, indent=0, sort_keys=True, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def placeholders(text):
+    return sorted(set(re.findall(r"\{\d+[^{}]*\}", text)))
+
+
+def row_fault(key, cells):
+    if len(cells) != len(LANGUAGES):
+        return f"{len(cells)} texts instead of {len(LANGUAGES)}"
+    if not key:
+        return "no key"
+    for code, cell in zip(LANGUAGES, cells):
+        if not cell:
+            return f"{code} is empty"
+        if placeholders(cell) != placeholders(cells[0]):
+            return f"{code} has the placeholders {placeholders(cell)}, EN has {placeholders(cells[0])}"
+    return None
+
+
+def parse_rows(content):
+    """Returns the good rows by key, and a message for each bad one."""
+    rows, faults = {}, []
+    for number, line in enumerate(content.split("\n"), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, *cells = (cell.strip(" \t\r").replace("\\n", "\n") for cell in line.split("|"))
+        fault = "given twice" if key in rows else row_fault(key, cells)
+        if fault:
+            faults.append(f"line {number}, {key}: {fault}")
+        else:
+            rows[key] = cells
+    return rows, faults
 
 
 def add(source):
-    lines = (sys.stdin.read() if source == "-" else Path(source).read_text()).splitlines()
-    rows = dict(parse_row(line) for line in lines if line.strip())
-    for column, code in enumerate(CODES):
-        path = FOLDER / f"{code}.json"
-        save(path, load(path) | {key: texts[column] for key, texts in rows.items()})
+    content = sys.stdin.buffer.read() if source == "-" else Path(source).read_bytes()
+    rows, faults = parse_rows(content.decode("utf-8-sig"))
+    for column, code in enumerate(LANGUAGES):
+        path = language_file(code)
+        write(path, read(path) | {key: cells[column] for key, cells in rows.items()})
+    print(f"{len(rows)} rows written, {len(faults)} refused")
+    return faults
 
 
-def remove(*keys):
-    for code in CODES:
-        path = FOLDER / f"{code}.json"
-        save(path, {key: text for key, text in load(path).items() if key not in keys})
+def remove(keys):
+    unknown = set(keys)
+    for path in map(language_file, LANGUAGES):
+        texts = read(path)
+        unknown -= texts.keys()
+        write(path, {key: text for key, text in texts.items() if key not in keys})
+    return [f"{key}: no such key" for key in sorted(unknown)]
 
 
-def merge(*paths):
-    base, ours, theirs = (load(Path(path)) for path in paths)
-    merged = {key: (theirs if ours.get(key) == base.get(key) else ours).get(key) for key in ours | theirs}
-    save(Path(paths[1]), {key: text for key, text in merged.items() if text is not None})
+def merge(base_path, our_path, their_path):
+    """A key that both sides changed differently keeps our side and is reported as a conflict."""
+    base, ours, theirs = read(base_path), read(our_path), read(their_path)
+    merged, faults = {}, []
+    for key in sorted(ours.keys() | theirs.keys()):
+        old, our, their = base.get(key), ours.get(key), theirs.get(key)
+        if old != our != their != old:
+            faults.append(f"{key}: conflict, kept {our!r} over {their!r}")
+        text = their if our == old else our
+        if text is not None:
+            merged[key] = text
+    write(our_path, merged)
+    return faults
+
+
+def run(arguments):
+    """Runs one command and returns what went wrong."""
+    match arguments:
+        case ["add", source]:
+            return add(source)
+        case ["remove", *keys] if keys:
+            return remove(keys)
+        case ["merge", base, ours, theirs]:
+            return merge(Path(base), Path(ours), Path(theirs))
+    return [__doc__]
 
 
 if __name__ == "__main__":
-    commands = {"add": add, "remove": remove, "merge": merge}
-    if len(sys.argv) < 3 or sys.argv[1] not in commands:
-        sys.exit(__doc__)
-    commands[sys.argv[1]](*sys.argv[2:])
+    sys.exit("\n".join(run(sys.argv[1:])) or None)
