@@ -29,10 +29,10 @@ TEST(ContentEconomy, AllSevenClassesListEveryRewardedPlacement) {
     ASSERT_EQ(std::ssize(List(table, list.c_str())), size) << At("Player_Classify_Data", list);
   }
   const Ids names = Column(List(table["adsSettingsCollection"][0], "adsSettings"), "adsName");
-  for (const char* name : {"Ad_Relax", "remove_interstitial", "Ad_EnergyItem", "Ad_ShopRefresh", "Ad_ShopItem",
-                           "Ad_Gem", "Ad_Coin", "Get_Free", "Ad_EnergyChest", "Ad_EnergyChest_1", "Ad_EnergyChest_2_22",
-                           "Ad_Bubble", "Ad_ItemRecharge", "Ad_Luckygift_Bubble", "Ad_Luckygift_Map", "MilestoneX2",
-                           "LevelUpx2"}) {
+  for (const char* name :
+       {"Ad_Relax", "remove_interstitial", "Ad_EnergyItem", "Ad_ShopRefresh", "Ad_ShopItem", "Ad_Gem", "Ad_Coin",
+        "Get_Free", "Ad_EnergyChest", "Ad_EnergyChest_1", "Ad_EnergyChest_2_22", "Ad_Bubble", "Ad_ItemRecharge",
+        "Ad_Luckygift_Bubble", "Ad_Luckygift_Map", "MilestoneX2", "LevelUpx2"}) {
     ASSERT_TRUE(Has(names, name)) << At("Player_Classify_Data", name) << "missing";
   }
   for (int index = 0; index < 7; ++index) {
@@ -50,8 +50,8 @@ TEST(ContentEconomy, TheCatalogueHoldsEveryPack) {
     ExpectItems(At("IAP_Config", Text(pack, "PackID")), List(pack, "Items"), kCurrencies);
     EXPECT_GT(pack.value("Price", 0.0), 0) << At("IAP_Config", Text(pack, "PackID"));
   }
-  const std::map<std::string, int> counts = {{"starter", 2}, {"newstarter", 2}, {"relaxcanvas", 1}, {"removeads", 1},
-                                             {"goldpass", 1}, {"gem", 6},       {"bundle", 3},      {"daily1_", 6},
+  const std::map<std::string, int> counts = {{"starter", 2},  {"newstarter", 2}, {"relaxcanvas", 1}, {"removeads", 1},
+                                             {"goldpass", 1}, {"gem", 6},        {"bundle", 3},      {"daily1_", 6},
                                              {"daily2_", 6},  {"daily3_", 6}};
   for (const auto& [name, count] : counts) {
     const std::string start = kProductPrefix + name;
