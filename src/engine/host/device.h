@@ -27,6 +27,8 @@ struct DeviceInfo {
 
   static constexpr int kNeverSleep = -1;
   int targetFrameRate = 60;
+  /// A wider window is drawn at this many pixels across and scaled up; 0 for no limit.
+  int widestResolution = 0;
   /// Seconds before the screen may dim.
   int sleepTimeout = 0;
 };

@@ -16,17 +16,27 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 Renderer::Renderer(SDL_Window* window) : renderer(CreateRenderer(window)), painter(Service<Rasterizer>()) {}
 
-Vec2 Renderer::OutputSize() const {
-  int width = 1, height = 1;
-  SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-  return glm::max(Vec2{width, height}, Vec2{1});
+Texture Renderer::MakeTexture(int access, glm::ivec2 size) const {
+  return Texture(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), "cannot make a texture"));
+}
+
+Vec2 Renderer::FitOutput(int widest) {
+  glm::ivec2 size{1};
+  SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+  size = glm::max(size, 1);
+  if (widest <= 0 || size.x <= widest) {
+    reduced.reset();
+    return size;
+  }
+  size = {widest, std::max(widest * size.y / size.x, 1)};
+  if (std::exchange(reducedSize, size) != size || !reduced) reduced = MakeTexture(SDL_TEXTUREACCESS_TARGET, size);
+  SDL_SetRenderTarget(renderer.get(), reduced.get());
+  return size;
 }
 
 SDL_Texture* Renderer::Page(int index) {
   while (std::ssize(pages) <= index) {
-    pages.emplace_back(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                 Atlas::kPageSize, Atlas::kPageSize),
-                               "cannot make a texture"));
+    pages.push_back(MakeTexture(SDL_TEXTUREACCESS_STATIC, glm::ivec2{Atlas::kPageSize}));
     SDL_SetTextureBlendMode(pages.back().get(), SDL_BLENDMODE_BLEND);
   }
   return pages[index].get();
@@ -57,13 +67,18 @@ void Renderer::Submit(const Batch& batch) {
                         batch.vertexCount, &painter.list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
+void Renderer::Present() {
+  if (reduced) {
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), reduced.get(), nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer.get());
+}
 
 Bitmap Renderer::Capture() {
   Bitmap picture(static_cast<int>(Screen().size.x), static_cast<int>(Screen().size.y));
-  const Texture target(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                 picture.width, picture.height),
-                               "cannot make a texture"));
+  const Texture target = MakeTexture(SDL_TEXTUREACCESS_TARGET, {picture.width, picture.height});
   SDL_SetRenderTarget(renderer.get(), target.get());
   Draw();
   SDL_RenderSetClipRect(renderer.get(), nullptr);

@@ -14,7 +14,8 @@ class Renderer {
  public:
   explicit Renderer(SDL_Window* window);
 
-  Vec2 OutputSize() const;
+  /// Answers the size at which to draw: the window's, scaled down to `widest` pixels across unless that is 0.
+  Vec2 FitOutput(int widest);
   void Draw();
   void Present();
   /// Draws at the size of the world's screen, and reads the pixels back.
@@ -23,11 +24,15 @@ class Renderer {
   const DrawList& LastFrame() const { return painter.list; }
 
  private:
+  Texture MakeTexture(int access, glm::ivec2 size) const;
   SDL_Texture* Page(int index);
   void Submit(const Batch& batch);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   std::vector<Texture> pages;
+  /// What frames are drawn into while the window is wider than the limit.
+  Texture reduced;
+  glm::ivec2 reducedSize{0};
   DisplayList display;
   Painter painter;
 };

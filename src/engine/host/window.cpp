@@ -57,7 +57,7 @@ class Window {
  private:
   void RunFrame() {
     const Clock::time_point start = Clock::now();
-    Screen().size = renderer.OutputSize();
+    Screen().size = renderer.FitOutput(Device().widestResolution);
     world.Step(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count());
     Device().sleepTimeout == DeviceInfo::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     renderer.Draw();

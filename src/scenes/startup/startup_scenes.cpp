@@ -4,6 +4,7 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/scene_flow.h"
 #include "scenes/kit/kit.h"
+#include "foundation/ui/text_animations.h"
 
 namespace tavora {
 namespace {
@@ -23,7 +24,9 @@ void AddLoadingBar(Node& scene) {
   const auto canvas = kit::Screen(controller, "loadCanvas", sorting::kLoading);
   TitlePicture(canvas);
   const auto column = kit::Column(canvas, "Progress", 14).Hug().Pin(kit::kBottom, {0, 130});
-  kit::Caption(column, "txt_loading", kit::kOutlined);
+  const auto dots = kit::Label(column, "Loading", kit::kOutlined).With<TextAnimation>();
+  dots->isUseLanguage = true;
+  dots->Label = "txt_loading";
   const auto track = kit::Picture(column, "pill_dark").Size(kBarSize.x, kBarSize.y);
   const Vec2 inner = kBarSize - 2 * kBarRim;
   controller->progressBar =
