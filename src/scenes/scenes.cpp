@@ -1,7 +1,10 @@
 #include "scenes/scenes.h"
 
+#include "engine/assets/assets.h"
 #include "foundation/core/scene_controller.h"
+#include "progression/orders/task_detail_panel.h"
 #include "scenes/board/merge_scene.h"
+#include "scenes/orders/order_screens.h"
 #include "scenes/restaurant/decoration_scene.h"
 #include "scenes/shell/reward_popup.h"
 #include "scenes/startup/startup_scenes.h"
@@ -10,6 +13,7 @@ namespace tavora {
 
 void RegisterScenes() {
   RegisterShellTemplates();
+  Assets().RegisterTemplate(kTaskDetailAddress, TaskDetailTemplate);
   Scenes().Register(kBootScene, BuildBootScene);
   Scenes().Register(kSplashScene, BuildSplashScene);
   Scenes().Register(kLoadingScene, BuildLoadingScene);

@@ -17,7 +17,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 Renderer::Renderer(SDL_Window* window) : renderer(CreateRenderer(window)), painter(Service<Rasterizer>()) {}
 
 Texture Renderer::MakeTexture(int access, glm::ivec2 size) const {
-  return Texture(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), "cannot make a texture"));
+  return Texture(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
+                         "cannot make a texture"));
 }
 
 Vec2 Renderer::FitOutput(int widest) {

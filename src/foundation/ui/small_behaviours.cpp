@@ -47,7 +47,8 @@ Routine DropItemFly::Fly(Vec2 target, float speed, Action callback) {
   const Vec2 start = node.Position();
   const Vec2 control{(start.x + target.x) / 2 + LookRng().Range(-6.0f, 0.0f), (start.y + target.y) / 3};
   // Held at 1, or a long frame would carry the flight past its target.
-  for (float t = 0; glm::distance(node.Position(), target) > kLandingDistance; t = Clamp01(t + Time().delta * speed * 2)) {
+  for (float t = 0; glm::distance(node.Position(), target) > kLandingDistance;
+       t = Clamp01(t + Time().delta * speed * 2)) {
     node.SetPosition(Lerp(Lerp(start, control, t), Lerp(control, target, t), t));
     co_await NextFrame();
   }

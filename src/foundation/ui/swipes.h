@@ -41,7 +41,10 @@ namespace TkMaths {
 float AngleBetween(Vec2 vectorA, Vec2 vectorB);
 }  // namespace TkMaths
 
-class TkSwipeZone : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerHoverHandler {
+class TkSwipeZone : public Component,
+                    public IPointerDownHandler,
+                    public IPointerUpHandler,
+                    public IPointerHoverHandler {
  public:
   float MinimalSwipeLength = 50;
   float MaximumPressLength = 10;

@@ -1,5 +1,6 @@
 #include "foundation/ui/top_bar_controller.h"
 
+#include "economy/ads/ads_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
@@ -48,8 +49,7 @@ void TopBarController::ShowEnergy() {
 
 void TopBarController::CheckNotification() {
   const bool invited = Prefs().GetInt(SHOULD_SHOW_TOP_NOTIFICATION, 1) == 1 && Store().Level() >= kShopLevel;
-  // TODO(AdsController): && CanShowAds("Ad_Gem") && IsRewardVideoAdsReady()
-  gemNotification->SetActive(invited);
+  gemNotification->SetActive(invited && Ads().CanShowAds("Ad_Gem") && Ads().IsRewardVideoAdsReady());
 }
 
 void TopBarController::Update() {

@@ -1,4 +1,5 @@
 #include "board/items/item_data_base.h"
+#include "economy/ads/ads_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
@@ -32,8 +33,9 @@ void LogGuideStep(const std::string& taskID) {
 
 void NewTaskUIItemController::OnBtnFinishClick() {
   if (served) return;
-  // TODO(AdsController): ++currentToMapCount; DoFinish after the interstitial "ClickFinish" when one is ready
-  DoFinish();
+  Ads().AfterInterstitial(&AdsController::currentToMapCount, "ClickFinish", [card = Ref(this)] {
+    if (card) card->DoFinish();
+  });
 }
 
 // Everything that an order earns is counted here, in the frame of its save, so that neither a second tap nor a kill

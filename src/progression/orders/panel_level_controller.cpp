@@ -1,5 +1,6 @@
 #include "progression/orders/panel_level_controller.h"
 
+#include "economy/ads/ads_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message_manager.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr float kCloseSeconds = 0.5f;
 constexpr int kFirstDoublingLevel = 5;
 constexpr std::array kGuideSteps{"6_claim_level1", "11_claim_level2", "18_claim_level3"};
-constexpr Vec2 kMilestoneRowAboveBanner{0, 160}, kMilestoneRow{0, 100};
 
 bool IsReached(const MilestonesData& milestone) {
   return std::ranges::all_of(milestone.LevelRequire, [](int level) { return level < Store().Level(); });
@@ -48,8 +48,6 @@ void MileStoneItemController::SetUpData(int status) {
 }
 
 void PanelLevelController::Start() {
-  MessageManager::Instance().AddSubcriber(RuxMessageType::OnBannerStateChange, *this);
-  OnBannerAdsStateChange(false);  // TODO(AdsController): IsBannerShowwed()
   for (const auto& group : {GoProgress, GoLevel, GoLevelUp, GOLevelUpNoAds, GoMileStone, GoAllDone})
     group->SetActive(false);
   const MilestonesData* milestone = Store().GetCurrentMilestonesData();
@@ -111,12 +109,6 @@ void PanelLevelController::ShowRestaurantComplete() {
   txtLevelName->SetKey("txt_restaurant_complete");
 }
 
-void PanelLevelController::Handle(const Message& message) { OnBannerAdsStateChange(message.Get<bool>()); }
-
-void PanelLevelController::OnBannerAdsStateChange(bool bannerState) {
-  GoMilestoneReward->anchoredPosition = bannerState ? kMilestoneRowAboveBanner : kMilestoneRow;
-}
-
 void PanelLevelController::OnBtnClaimMilestoneClick() {
   if (IsClosing(GetNode())) return;
   OnHide();
@@ -124,13 +116,13 @@ void PanelLevelController::OnBtnClaimMilestoneClick() {
 }
 
 void PanelLevelController::OnBtnClaimMilestoneX2Click() {
-  // TODO(AdsController): the video "MilestoneX2"
+  const Action claim = [id = Store().GetGameData().Day, from = Contain] { ClaimMilestone(id, 2, from); };
+  OfferVideo("MilestoneX2", claim, [this] { OnHide(); });
 }
 
 void PanelLevelController::OnBtnLevelUpClick() {
   if (SceneController::Instance().isLoading) return;
-  // TODO(AdsController): ++currentDoneLevelCount; DoLevelUp after the interstitial "LevelUp" when one is ready
-  DoLevelUp();
+  Ads().AfterInterstitial(&AdsController::currentDoneLevelCount, "LevelUp", DoLevelUp);
 }
 
 void PanelLevelController::DoLevelUp() {
@@ -142,7 +134,17 @@ void PanelLevelController::DoLevelUp() {
 }
 
 void PanelLevelController::OnBtnLevelUpx2Click() {
-  // TODO(AdsController): the video "LevelUpx2"
+  OfferVideo(
+      "LevelUpx2", [] { LeaveForLevelEnd(2); }, nullptr);
+}
+
+void PanelLevelController::OfferVideo(const char* placement, Action grant, Action present) {
+  if (hasClaimReward) return;
+  const Action markPaid = [this, present = std::move(present)] {
+    hasClaimReward = true;
+    if (present) present();
+  };
+  Ads().WatchVideo({placement, std::move(grant), this, markPaid, [this] { hasClaimReward = false; }});
 }
 
 void PanelLevelController::OnBtnPlayMergeClick() {

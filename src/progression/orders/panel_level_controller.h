@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/template.h"
-#include "foundation/core/message.h"
 #include "foundation/data/game_tables.h"
 
 namespace tavora {
@@ -21,7 +20,7 @@ class MileStoneItemController : public Component {
   void SetUpData(int status);
 };
 
-class PanelLevelController : public Component, public IMessageHandle {
+class PanelLevelController : public Component {
  public:
   Ref<Text> txtLevel, txtEXP, txtLevelName, txtDay, txtMilestoneTitle, txtLevelTitle;
   Ref<Image> imgProgressBar, imgLevelIcon;
@@ -38,8 +37,6 @@ class PanelLevelController : public Component, public IMessageHandle {
   /// A rewarded video of this panel has paid.
   bool hasClaimReward = false;
 
-  void Handle(const Message& message) override;
-  void OnBannerAdsStateChange(bool bannerState);
   void OnBtnClaimMilestoneClick();
   void OnBtnClaimMilestoneX2Click();
   void OnBtnLevelUpClick();
@@ -56,6 +53,7 @@ class PanelLevelController : public Component, public IMessageHandle {
   void ShowMilestone(const MilestonesData& milestone);
   void ShowLevel(const PlayerLevelData& level);
   void ShowRestaurantComplete();
+  void OfferVideo(const char* placement, Action grant, Action present);
 };
 
 }  // namespace tavora

@@ -2,6 +2,7 @@
 
 #include "board/items/ingame_item_data.h"
 #include "board/items/item_data_base.h"
+#include "economy/ads/ads_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/resource_helper.h"
@@ -99,7 +100,7 @@ void TaskDetailPanel::FollowUp() {
   const bool taught = (task.TaskID == "0_1_9" && StartTutorialOnce("15000000", tutorial15000000Template)) ||
                       (task.TaskID == "0_2_1" && StartTutorialOnce("13000000", tutorial13000000Template)) ||
                       (task.TaskID == "0_1_13" && StartTutorialOnce("17000000", tutorial17000000Template));
-  if (taught) return;  // TODO(AdsController): HideBannerAds()
+  if (taught) return Ads().HideBannerAds();
   // TODO(RemoveAdsPopup): when IsRemoveAdsActive() and ShouldShowRemovePopUp(), instantiate removeAdsPopUpTemplate
 }
 

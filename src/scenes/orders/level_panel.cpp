@@ -1,3 +1,4 @@
+#include "economy/ads/banner_clearance.h"
 #include "progression/orders/panel_level_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/orders/order_screens.h"
@@ -45,16 +46,19 @@ void AddProgress(const Panel& panel) {
 void AddLevelButtons(const Panel& panel) {
   const Action levelUp = panel.Bind(&PanelLevelController::OnBtnLevelUpClick);
   const auto unfinished = kit::Row(panel.body, "GoLevel");
-  const auto grey = kit::TextButton(unfinished, "GrayBtnLeveUp", "txt_level_up", nullptr, kit::kGreyButton).Width(kButtonWidth);
+  const auto grey =
+      kit::TextButton(unfinished, "GrayBtnLeveUp", "txt_level_up", nullptr, kit::kGreyButton).Width(kButtonWidth);
   grey.node.interactable = false;
-  kit::TextButton(unfinished, "BtnPlay", "txt_play", panel.Bind(&PanelLevelController::OnBtnPlayMergeClick)).Width(kButtonWidth);
+  kit::TextButton(unfinished, "BtnPlay", "txt_play", panel.Bind(&PanelLevelController::OnBtnPlayMergeClick))
+      .Width(kButtonWidth);
   const auto finished = kit::Row(panel.body, "Finished", 0);
   const auto plain = kit::TextButton(finished, "BtnLevelUp", "txt_level_up", levelUp).Width(kButtonWidth);
   kit::Pulse(plain, 0.03f);
   panel->GOLevelUpNoAds = kit::Box(finished, "GOLevelUpNoAds").Fill({-40, -20});
   kit::Sparkles(*panel->GOLevelUpNoAds, "Sparkles");
   const auto doubled = kit::Row(finished, "GoLevelUp").Padding({20, 0, 0, 0});
-  kit::VideoButton(doubled, "BtnLevelUpx2", "txt_double", panel.Bind(&PanelLevelController::OnBtnLevelUpx2Click)).Width(kButtonWidth);
+  kit::VideoButton(doubled, "BtnLevelUpx2", "txt_double", panel.Bind(&PanelLevelController::OnBtnLevelUpx2Click))
+      .Width(kButtonWidth);
   panel->GoLevel = unfinished;
   panel->GrayBtnLeveUp = grey;
   panel->BtnLevelUp = plain.Hidden();
@@ -63,9 +67,11 @@ void AddLevelButtons(const Panel& panel) {
 
 void AddOtherViews(const Panel& panel) {
   const auto milestone = kit::Row(panel.body, "GoMileStone", 20);
-  kit::TextButton(milestone, "BtnClaimMilestone", "txt_claim", panel.Bind(&PanelLevelController::OnBtnClaimMilestoneClick))
+  kit::TextButton(milestone, "BtnClaimMilestone", "txt_claim",
+                  panel.Bind(&PanelLevelController::OnBtnClaimMilestoneClick))
       .Width(kButtonWidth);
-  kit::VideoButton(milestone, "BtnClaimMilestoneX2", "txt_double", panel.Bind(&PanelLevelController::OnBtnClaimMilestoneX2Click))
+  kit::VideoButton(milestone, "BtnClaimMilestoneX2", "txt_double",
+                   panel.Bind(&PanelLevelController::OnBtnClaimMilestoneX2Click))
       .Width(kButtonWidth);
   panel->GoMileStone = milestone;
   panel->GoAllDone = kit::Paragraph(panel.body, "txt_restaurant_complete_des").Named("GoAllDone");
@@ -74,14 +80,15 @@ void AddOtherViews(const Panel& panel) {
 // It stands on the bottom of the screen, and comes and goes with the panel.
 void AddMilestoneRow(const Panel& panel) {
   const auto card = kit::Card(panel.root, "GoMilestoneReward", "card_gold").Width(kit::kPopupWidth).Pin(kit::kBottom);
+  card.With<BannerClearance>(100, 160);
   card.With<Animator>()->AddState("Appear", Clip(0.35f).MoveY(card, {{0, -400}, {0.35f, 0}}));
   const auto heading = kit::Row(card, "Heading", 12);
   kit::Caption(heading, "txt_milestone", kit::kBody.Sized(34));
   panel->txtDay = kit::Label(heading, "txtDay", kit::kBody.Sized(34));
   const auto line = kit::Row(card, "Line").Width(870);
   panel->mlContain = kit::Row(line, "mlContain", 0).Flex();
-  panel->BtnMilestonReward =
-      kit::IconButton(line, "BtnMilestonReward", "icon_trophy", 104, panel.Bind(&PanelLevelController::OnBtnClaimMilestoneClick));
+  panel->BtnMilestonReward = kit::IconButton(line, "BtnMilestonReward", "icon_trophy", 104,
+                                             panel.Bind(&PanelLevelController::OnBtnClaimMilestoneClick));
   kit::Pulse(*panel->BtnMilestonReward);
   const auto waiting = kit::Icon(line, "GrayBtnMilestonReward", "icon_trophy", 104);
   waiting->grey = true;

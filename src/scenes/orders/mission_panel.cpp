@@ -35,19 +35,22 @@ void AddRowButtons(const kit::Part<DailyMissionUIItem>& row) {
   row->btnClaim = kit::TextButton(info, "btnClaim", "txt_claim", row.Bind(&DailyMissionUIItem::OnBtnClaimClick))
                       .Padding({20, 0, 20, 14})
                       .Size(kRowButtonWidth, 104);
-  row->btnFind = kit::TextButton(info, "btnFind", "txt_go", row.Bind(&DailyMissionUIItem::OnBtnFindClick), kit::kGoldButton)
-                     .Padding({20, 0, 20, 14})
-                     .Size(kRowButtonWidth, 104);
+  row->btnFind =
+      kit::TextButton(info, "btnFind", "txt_go", row.Bind(&DailyMissionUIItem::OnBtnFindClick), kit::kGoldButton)
+          .Padding({20, 0, 20, 14})
+          .Size(kRowButtonWidth, 104);
   row->goInfo = info;
   row->goClaimed = kit::Icon(row, "goClaimed", "tick", 84).Width(kRowButtonWidth);
 }
 
 Ref<DailyMissionUIItem> AddRow(Node& list, int id) {
-  const auto row = kit::Row(list, fmt::format("Mission{}", id), 14).Padding({22, 18, 22, 30}).With<DailyMissionUIItem>();
+  const auto row =
+      kit::Row(list, fmt::format("Mission{}", id), 14).Padding({22, 18, 22, 30}).With<DailyMissionUIItem>();
   row.node.Get<LayoutGroup>()->fitWidth = false;
   kit::Background(row, "card");
   row->ID = id;
-  row->imgIcon = kit::Icon(row, "imgIcon", id >= 1 && id <= std::ssize(kMissionIcons) ? kMissionIcons[id - 1] : "icon_missions", 104);
+  row->imgIcon = kit::Icon(row, "imgIcon",
+                           id >= 1 && id <= std::ssize(kMissionIcons) ? kMissionIcons[id - 1] : "icon_missions", 104);
   const auto middle = kit::Column(row, "Middle", 6).Flex().Aligned(Align::Stretch);
   row->txtName = kit::Paragraph(middle, "", kit::kBody.Sized(32).Aligned(Align::Start)).Named("txtName");
   const auto bar = kit::ProgressBar(middle, "imgProgress", {0, 44});
@@ -66,7 +69,8 @@ Node& MissionPanelTemplate(Node& parent) {
   const Panel panel = kit::Popup<DailyMissionPanelController>(parent, "DailyMissionPanel", "txt_daily_missions", 1020);
   panel->DailyPopup = panel.body;
   panel->txtTimeCOuntDown = kit::Countdown(panel.body, "txtTimeCOuntDown").label;
-  const auto bar = kit::ProgressBar(kit::Box(panel.body, "Milestones", {kBarWidth + 70, 124}), "imgBar", {kBarWidth, 48});
+  const auto bar =
+      kit::ProgressBar(kit::Box(panel.body, "Milestones", {kBarWidth + 70, 124}), "imgBar", {kBarWidth, 48});
   panel->imgBar = bar.fill;
   bar.root.Pin(kit::kLeft, {16, 0});
   for (int i = 0; i < std::ssize(DailyMissionPanelController::kMilestoneItems); ++i) AddMilestone(panel, bar.root, i);

@@ -48,7 +48,8 @@ void AddReadyEffects(const Card& card, Node& face) {
 void AddConditions(const Card& card, Node& face) {
   const auto row = kit::Row(face, "Conditions", 6);
   for (int i = 0; i < kConditionSlots; ++i) {
-    const auto slot = kit::ItemCard(row, fmt::format("Require{}", i), {.side = kSlotSide, .tick = true, .saleTag = true});
+    const auto slot =
+        kit::ItemCard(row, fmt::format("Require{}", i), {.side = kSlotSide, .tick = true, .saleTag = true});
     kit::Tappable(slot, slot.Bind(&DisplayItem::OnClickInfoItem));
     card->TaskRequireItems.push_back(slot);
   }
@@ -69,7 +70,8 @@ class RewardsMakeWay : public Component {
 };
 
 void AddRewards(const Card& card, Node& face) {
-  const auto row = kit::Row(face, "Rewards", 10).Padding({22, 0, 22, 2}).Height(60).Pin(kit::kBottom).With<RewardsMakeWay>();
+  const auto row =
+      kit::Row(face, "Rewards", 10).Padding({22, 0, 22, 2}).Height(60).Pin(kit::kBottom).With<RewardsMakeWay>();
   row->pill = kit::Background(row, "pill");
   row->serveButton = card->BtnFinish;
   for (int i = 0; i < kRewardSlots; ++i) {
@@ -88,12 +90,13 @@ Node& BuildCard(const Card& card, const char* picture) {
   kit::Background(face, picture);
   AddReadyEffects(card, face);
   AddConditions(card, face);
-  const auto serve = kit::TextButton(face, "BtnFinish", "txt_serve", card.Bind(&NewTaskUIItemController::OnBtnFinishClick));
+  const auto serve =
+      kit::TextButton(face, "BtnFinish", "txt_serve", card.Bind(&NewTaskUIItemController::OnBtnFinishClick));
   card->BtnFinish = serve.Padding({20, 0, 20, 12}).AlongBottom({16, -2}).Height(88);
   AddRewards(card, face);
-  card->BtnFastFinish =
-      kit::IconButton(card, "BtnFastFinish", "icon_wrench", 72, card.Bind(&NewTaskUIItemController::OnBtnFastFinishClick))
-          .Pin(kit::kBottomRight, {0, kCounterTop + 30});
+  card->BtnFastFinish = kit::IconButton(card, "BtnFastFinish", "icon_wrench", 72,
+                                        card.Bind(&NewTaskUIItemController::OnBtnFastFinishClick))
+                            .Pin(kit::kBottomRight, {0, kCounterTop + 30});
   card->sfx_task_can_done = "sfx_task_can_done";
   return face;
 }
@@ -114,7 +117,8 @@ Node& DailyInfoTemplate(Node& parent) {
   const auto stage = kit::Box(popup.body, "Courier", {400, 380});
   kit::Glow(stage, "Glow", 440);
   kit::Person(stage, "Person", "courier").Scaled(0.62f).node.anchoredPosition.y = -180;
-  for (const auto& [icon, key] : {std::pair{"icon_clock", "txt_daily_orders_time"}, {"icon_Coin", "txt_daily_orders_reward"},
+  for (const auto& [icon, key] : {std::pair{"icon_clock", "txt_daily_orders_time"},
+                                  {"icon_Coin", "txt_daily_orders_reward"},
                                   {"icon_calendar", "txt_daily_orders_new"}}) {
     const auto line = kit::Row(popup.body, "Line", 24).Width(790);
     kit::Icon(line, "Icon", icon, 96);
@@ -130,7 +134,8 @@ Node& DailyCardTemplate(Node& parent) {
   const auto card = CardFrame(parent, "DailyCard").With<DailytaskUIController>();
   card->IsDailyTask = true;
   Node& face = BuildCard({card, *card}, "card_plum");
-  const auto clock = kit::Row(face, "Clock", 8).Padding({8, 0, 8, 0}).Height(58).Pin(kit::kBottom, {0, kCardSize.y - 8});
+  const auto clock =
+      kit::Row(face, "Clock", 8).Padding({8, 0, 8, 0}).Height(58).Pin(kit::kBottom, {0, kCardSize.y - 8});
   kit::Background(clock, "pill_dark");
   const auto dial = kit::Icon(clock, "Dial", "clock_face", 50);
   card->imgProgressTimeCOuntDown = kit::Picture(dial, "clock_fill").Named("imgProgressTimeCOuntDown").Fill();
@@ -149,7 +154,10 @@ Node& FinishAllCard(Node& content, Action onClick) {
   kit::Glow(star, "Glow", 300);
   kit::Pulse(kit::Icon(star, "Icon", "icon_Exp", 150));
   kit::Sparkles(face, "Sparkles");
-  kit::TextButton(face, "BtnLevelPanel", "txt_level_up", onClick).Padding({20, 0, 20, 12}).AlongBottom({16, 20}).Height(92);
+  kit::TextButton(face, "BtnLevelPanel", "txt_level_up", onClick)
+      .Padding({20, 0, 20, 12})
+      .AlongBottom({16, 20})
+      .Height(92);
   return kit::Tappable(frame, std::move(onClick)).Hidden();
 }
 

@@ -8,7 +8,9 @@
 namespace tavora {
 namespace {
 
-Node& OpensItsChain(const kit::Part<DisplayItem>& card) { return kit::Tappable(card, card.Bind(&DisplayItem::OnClickInfoItem)); }
+Node& OpensItsChain(const kit::Part<DisplayItem>& card) {
+  return kit::Tappable(card, card.Bind(&DisplayItem::OnClickInfoItem));
+}
 
 Template ConditionTemplate(float side) {
   return [side](Node& parent) -> Node& {
@@ -25,7 +27,8 @@ kit::LabelledParts LevelCondition(Node& parent, std::string name, std::string la
 }
 
 Node& TaskRowTemplate(Node& parent) {
-  const auto row = kit::Card(parent, "TaskRow").Padding({30, 22, 26, 36}).Aligned(Align::Stretch).With<TaskItemController>();
+  const auto row =
+      kit::Card(parent, "TaskRow").Padding({30, 22, 26, 36}).Aligned(Align::Stretch).With<TaskItemController>();
   row->taskTitle = kit::Label(row, "taskTitle", kit::kHeading.Sized(40).Aligned(Align::Start)).Size(0, 54);
   const auto line = kit::Row(row, "Line").Width(0);
   row->goType1 = row->Content = kit::Row(line, "Content", 14);
@@ -33,8 +36,10 @@ Node& TaskRowTemplate(Node& parent) {
   row->goType4_5 = level.root;
   row->txtTaskDes = level.label;
   kit::Spacer(line);
-  row->BtnFinish = kit::TextButton(line, "BtnFinish", "txt_finish", row.Bind(&TaskItemController::OnBtnFinishClick)).Width(280);
-  row->BtnGo = kit::TextButton(line, "BtnGo", "txt_go", row.Bind(&TaskItemController::OnBtnGoClick), kit::kGoldButton).Width(280);
+  row->BtnFinish =
+      kit::TextButton(line, "BtnFinish", "txt_finish", row.Bind(&TaskItemController::OnBtnFinishClick)).Width(280);
+  row->BtnGo = kit::TextButton(line, "BtnGo", "txt_go", row.Bind(&TaskItemController::OnBtnGoClick), kit::kGoldButton)
+                   .Width(280);
   row->pfItem = ConditionTemplate(140);
   row->sfx_task_complete = "sfx_task_complete";
   return row;
@@ -74,8 +79,10 @@ Node& TaskDetailTemplate(Node& parent) {
   const auto pays = kit::Card(popup.body, "Pays", "card_gold");
   kit::Caption(pays, "txt_rewards_title");
   popup->rewards = kit::Row(pays, "rewards", 8);
-  popup->claimBtn = kit::TextButton(popup.body, "claimBtn", "txt_claim", popup.Bind(&TaskDetailPanel::OnClickClaim)).Width(420);
-  popup->playBtn = kit::TextButton(popup.body, "playBtn", "txt_play", popup.Bind(&TaskDetailPanel::OnClickPlay)).Width(420);
+  popup->claimBtn =
+      kit::TextButton(popup.body, "claimBtn", "txt_claim", popup.Bind(&TaskDetailPanel::OnClickClaim)).Width(420);
+  popup->playBtn =
+      kit::TextButton(popup.body, "playBtn", "txt_play", popup.Bind(&TaskDetailPanel::OnClickPlay)).Width(420);
   popup->closeBtn = kit::CloseButton(popup, popup.Bind(&TaskDetailPanel::OnClickClose)).Named("closeBtn");
   popup->itemInQueuePosition = kit::Box(popup.root, "itemInQueuePosition").CenterOn(kit::kBottom, {290, 150});
   popup->itemConditionTemplate = ConditionTemplate(180);

@@ -2,6 +2,7 @@
 
 #include "foundation/core/smart_pool.h"
 #include "scenes/kit/kit.h"
+#include "scenes/orders/order_screens.h"
 #include "scenes/shell/reward_popup.h"
 #include "scenes/shell/top_bar.h"
 
@@ -53,7 +54,7 @@ PlayShell AddPlayShell(Node& canvas) {
 
   // TODO(BuyEnergyController): ui->energyPanelTemplate; the bar's energy, exchange and shop templates
 
-  // TODO(LevelPanelController): topBar->levelPanelTemplate
+  topBar->levelPanelTemplate = LevelPanelTemplate;
 
   // TODO(ListItemInfoPanelController): ui->ListItemInfoPanelController and ui->DiscoveryRewardsTemplate
 

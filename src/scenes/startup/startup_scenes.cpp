@@ -3,8 +3,8 @@
 #include "foundation/core/animation_utilities.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/scene_flow.h"
-#include "scenes/kit/kit.h"
 #include "foundation/ui/text_animations.h"
+#include "scenes/kit/kit.h"
 
 namespace tavora {
 namespace {
