@@ -4,8 +4,10 @@
 #include "engine/io/storage.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "platform/in_app_store.h"
 #include "platform/java_bridge.h"
 #include "platform/remote_config.h"
+#include "scenes/stand_ins/stand_in_screens.h"
 
 namespace tavora {
 
@@ -13,6 +15,7 @@ void ProvideOutsideServices(const GameOptions& options) {
   World& world = World::Current();
   world.Provide<Analytics, AnalyticsFile>(DataFolder().Folder());
   world.Provide<Attribution, LocalAttribution>();
+  world.Provide<InAppStore, StandInStore>(StoreSheetTemplate);
   world.Provide<JavaBridge, LocalJavaBridge>();
   world.Provide<RemoteConfig, StoredRemoteConfig>(options.remoteConfig);
 }

@@ -1,6 +1,7 @@
 #include "board/items/item_data_base.h"
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/player_classify_controller.h"
+#include "economy/store/iap_silent_processer.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "engine/io/settings.h"
@@ -62,7 +63,7 @@ void DataController::LoadData(bool loadSceneDeco) {
   PrepareGameData();
   LoadLocalData();
   LoadVersiondata();
-  // TODO(IAPSilentProcesser): canProcessIAP = true
+  IAPSilentProcesser::Instance().canProcessIAP = true;
   // TODO(VekCore): SetEnvironment (Development on a test device), then Init()
   // TODO(DecorationDataController): LoadData()
   PlayerClassifyController::Instance().LoadData();

@@ -9,6 +9,7 @@
 #include "progression/orders/daily_tasks_manager.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/store/advertising.h"
+#include "scenes/store/store_parts.h"
 #include "sdk/bridge/api_controller.h"
 
 namespace tavora {
@@ -26,6 +27,7 @@ void AddServices(Node& scene) {
   // TODO(DecorationDataController)
 
   AddAdvertisingServices(scene);
+  AddStoreServices(scene);
 
   // TODO(EventPassDataController)
 

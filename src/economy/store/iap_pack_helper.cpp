@@ -1,0 +1,17 @@
+#include "economy/store/iap_pack_helper.h"
+
+#include "engine/assets/assets.h"
+#include "foundation/core/utils.h"
+
+namespace tavora {
+
+std::optional<Pack> Packs::GetPackById(const std::string& packId) const {
+  const Pack* pack = FindBy(packs, &Pack::PackID, packId);
+  return pack ? std::optional(*pack) : std::nullopt;
+}
+
+Packs IAPPackHelper::GetPacks() { return json::Parse<Packs>(Assets().Table("IAP_Config")); }
+
+std::optional<Pack> IAPPackHelper::GetPack(const std::string& packId) { return GetPacks().GetPackById(packId); }
+
+}  // namespace tavora

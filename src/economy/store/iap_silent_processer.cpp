@@ -1,0 +1,39 @@
+#include "economy/store/iap_silent_processer.h"
+
+#include "economy/store/iap_pack_helper.h"
+#include "economy/store/purchases.h"
+#include "engine/engine.h"
+#include "foundation/core/message_manager.h"
+#include "foundation/rewards/reward_flights.h"
+
+namespace tavora {
+
+void IAPSilentProcesser::Start() {
+  StartRoutine(Process());
+  Purchases().Open();
+}
+
+Routine IAPSilentProcesser::Process() {
+  co_await Seconds(1);
+  for (;;) {
+    if (canProcessIAP)
+      for (const Product& product : std::exchange(iapPacks, {}))
+        Guarded("granting a purchase", [&] { Grant(product); });
+    co_await NextFrame();
+  }
+}
+
+void IAPSilentProcesser::Grant(const Product& product) {
+  const auto pack = IAPPackHelper::GetPack(product.id);
+  // Left unfinished, so that a version which knows the pack can still pay it.
+  if (!pack) return LogError("No pack for the purchased product {}", product.id);
+  const GrantVariant variant{.tag = "iap", .entryEnergyRefreshes = true, .itemEnergyRefreshes = true};
+  if (!Purchases().Grant(product, *pack, product.id, variant)) return;
+  Prefs().SetInt(product.id + "_day", DateTime::Now().DayOfYear());
+  LogPurchase(product);
+  // No reward popup will bring the screen up to date.
+  Send(RuxMessageType::OnDataChange);
+  RefreshQueueButton();
+}
+
+}  // namespace tavora

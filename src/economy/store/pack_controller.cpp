@@ -1,0 +1,69 @@
+#include "economy/store/pack_controller.h"
+
+#include "economy/store/iap_transaction_status.h"
+#include "economy/store/purchase_button.h"
+#include "economy/store/purchases.h"
+#include "engine/engine.h"
+#include "foundation/core/audio_controller.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/rewards/reward_panel_controller.h"
+#include "foundation/ui/base_panel.h"
+#include "foundation/ui/popup.h"
+
+namespace tavora {
+namespace {
+
+constexpr float kCloseSeconds = 0.5f;
+
+}  // namespace
+
+void PackController::OnEnable() {
+  if (canUpdatepackId) TakeProductId(GetNode(), packId);
+}
+
+void PackController::Sell(PurchaseButton& button) {
+  button.onClick.Subscribe(*this, [this] { OnClickPurchase(); });
+  button.onPurchaseComplete.Subscribe(*this, std::bind_front(&PackController::OnCompletePurchase, this));
+  button.onPurchaseFailed.Subscribe(*this, std::bind_front(&PackController::OnPurchaseFailed, this));
+}
+
+void PackController::CloseAfter(PurchaseButton& button) {
+  button.onPurchaseComplete.Subscribe(*this, std::bind_front(&PackController::OnBuyIapComplete, this));
+}
+
+void PackController::OnClickPurchase() { IAPTransactionStatus::Instance().OpenTransactionOverlay(); }
+
+void PackController::OnCompletePurchase(const Product& product) {
+  if (RewardPurchase(product)) LogPurchase(product);
+}
+
+std::optional<Pack> PackController::ChoosePack(const Product& product) const {
+  using namespace product_id;
+  if (packIdName.empty()) return IAPPackHelper::GetPack(product.id);
+  const bool isCatalogued = packIdName == kRemoveAds || packIdName == kNewStarter1 || packIdName == kNewStarter2;
+  if (isCatalogued) return IAPPackHelper::GetPack(packIdName);
+  // TODO(RelaxCornerController): when one is in the scenes, return its `pack`
+  return IAPPackHelper::GetPack(product.id);
+}
+
+bool PackController::RewardPurchase(const Product& product) {
+  const auto pack = ChoosePack(product);
+  const GrantVariant variant{.tag = "relax", .entryEnergyRefreshes = true, .postData = true};
+  if (!pack || !Purchases().Grant(product, *pack, packIdName.empty() ? product.id : packIdName, variant)) return false;
+  IAPTransactionStatus::Instance().ShowStatus(true, &product, PurchaseFailureReason::Unknown);
+  PlaySound("sfx_purchase");
+  if (!pack->Items.empty()) RewardPanelController::Spawn(rewardPanelTemplate, *pack);
+  // TODO(ShopPanelController): when one is open, actionAfterClose = false
+  return true;
+}
+
+void PackController::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
+  if (messagePanelTemplate) MessagePanel::Spawn(messagePanelTemplate, Tr("txt_purchase_failed", {NameOf(reason)}));
+  IAPTransactionStatus::Instance().ShowStatus(false, &product, reason);
+}
+
+void PackController::OnClickClose() {
+  if (ClosePopup(GetNode(), kCloseSeconds)) Store().showPopup = false;
+}
+
+}  // namespace tavora

@@ -1,0 +1,14 @@
+// The screens of the stand-ins for advertising, consent and the store. Each says that it is one.
+#pragma once
+
+#include "engine/core/node.h"
+
+namespace tavora {
+
+Node& VideoAdTemplate(Node& parent);
+Node& InterstitialAdTemplate(Node& parent);
+Node& BannerAdTemplate(Node& parent);
+Node& ConsentFormTemplate(Node& parent);
+Node& StoreSheetTemplate(Node& parent);
+
+}  // namespace tavora
