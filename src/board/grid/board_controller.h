@@ -49,6 +49,8 @@ class BoardController : public Component {
   std::vector<IHolder*> GetNeighbor10Point(Point point) const;
   /// The eight around it.
   std::vector<IHolder*> GetNeighborsPoint(Point point) const;
+  /// No record has the point. Unlike an empty cell, the home of a dragged item is not free.
+  bool IsFreePoint(Point point) const;
   IHolder* GetRandomEmptyItemHolder();
   /// Ring by ring, counter-clockwise from the right.
   IHolder* GetEmptyItemHolderNearest(Point point);
@@ -95,7 +97,6 @@ class BoardController : public Component {
  protected:
   /// Takes a view from the pool and makes it the cell's occupant.
   IItem& PlaceItemView(const ItemRecord& iid, IHolder& ih);
-  void ResetIndexDefault();
 
   int CheckCanMergeTime = 10;
   int CheckCanSaveDataTime = CHECK_CAN_SAVE_DATA_TIME;
@@ -103,10 +104,10 @@ class BoardController : public Component {
  private:
   Routine DropSubTypesSoon();
   bool RecordChainLevel(const IngameItemData& iid);
-  void FindFreeIndices();
+  void ResetIndexDefault();
   std::vector<IHolder*> HoldersAround(Point point, std::initializer_list<Point> steps) const;
 
-  /// Scratch list of the searches for free cells.
+  /// Scratch list of the search for a random free cell.
   std::vector<int> IndexDefault;
   std::vector<Ref<IItem>> ItemDoCanMergeAnimation;
   bool _GlobalMove = true;

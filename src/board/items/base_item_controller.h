@@ -99,7 +99,6 @@ class BaseItemController : public Component, public IItem, public ITimer {
   bool isSource = false;
   /// False while the view glides to its cell.
   bool canTap = true;
-  bool isChange2OtherItem = false;
 
  private:
   void SetBoadController();
@@ -109,12 +108,14 @@ class BaseItemController : public Component, public IItem, public ITimer {
   void ReleaseClocks();
   void ShowOverlay(int picture, float alpha);
   void ShowChestMarker();
+  void AtEndOfFrame(Action action);
   void PlayRestingAnimation();
   void ReplaceRecord(const std::string& id, bool saveData);
   bool IsBubbleDue() const;
   void BurstBubble();
   void DOCanDropItemAnimation();
   void ApplyExhaustion();
+  void LeaveExhausted();
   bool PayForDrop();
   void PutDownIn(IHolder& cell);
   void EndGlide();
@@ -122,7 +123,9 @@ class BaseItemController : public Component, public IItem, public ITimer {
 
   Ref<tavora::SubTypeController> SubTypeController;
   int Priority = 0;
+  bool settingUp = false;
   bool WatchingAdsBubble = false;
+  bool isChange2OtherItem = false;
   Tween glide;
   /// The cell that is drawn on top during a glide, and its place among the cells before.
   Ref<Node> raisedCell;

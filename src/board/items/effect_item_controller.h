@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "board/items/item_effect.h"
 #include "engine/anim/skeleton.h"
@@ -66,16 +67,17 @@ class EffectItemController : public Component {
   Routine SetActiveItemEffAfter(ITEM_EFFECT effect, bool active, float seconds);
   void PlayAnimation(std::string_view state);
   void AnimateClock(float percent);
+  void FinishClockAnimation(bool full);
   void RestClock();
 
   std::array<Ref<Node>, kItemEffectCount> ItemsEffect;
   std::array<RoutineHandle, kItemEffectCount> delayedChanges;
   Ref<Skeleton> SkeletonGraphic;
   int SkeletonGraphicStatus = 0;
-  /// The clock's flourish runs; no effect appears over it meanwhile.
+  /// The clock's flourish runs; no effect comes or goes meanwhile.
   bool ignoreChangeClock = false;
-  /// The effects that were asked for during the flourish, to be shown after it.
-  std::array<bool, kItemEffectCount> waitingEffects{};
+  /// What was asked of each effect during the flourish. It is done afterwards, or a notice would stay for ever.
+  std::array<std::optional<bool>, kItemEffectCount> waitingChanges;
 };
 
 }  // namespace tavora

@@ -10,6 +10,8 @@ class EffectItemController;
 
 /// The game clock's stamp, by which everything on the board is timed.
 double BoardTimeNow();
+/// Plans the "items are recharged" reminder again, after a change of when that will be.
+void ReplanRechargeReminder();
 
 /// Refills a source, and opens a chest or timed box. A true answer means that the item's markers are stale.
 class ItemSourceController : public Component {

@@ -42,6 +42,7 @@ class ItemController : public BaseItemController, public IPointerClickHandler, p
 
   void Consume();
   void ShowRecharging();
+  void Lift();
   void Land();
   void OnMerge();
   void CheckSealCarton();
@@ -49,6 +50,9 @@ class ItemController : public BaseItemController, public IPointerClickHandler, p
   bool TryDoubleBubble(const ItemDataBase& result);
   void TryLuckyGift();
   void SpawnBubble(const std::string& id, IHolder& cell);
+
+  /// The record that the finger took hold of, until the view can be lifted: it may still be gliding.
+  ItemRecord grabbed;
 };
 
 }  // namespace tavora

@@ -1,5 +1,6 @@
 #include "board/items/ingame_item_data.h"
 #include "board/items/item_data_base.h"
+#include "board/scene/game_play_controller.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
 #include "foundation/core/tool_helper.h"
@@ -76,7 +77,7 @@ void DataController::RemoveItemInQueue(ItemRecord iid) {
 
 void DataController::SetCurrentUnlockChest(const std::string& InstanceID) {
   gameData.CurrentUnlockChest = InstanceID;
-  // TODO(GamePlayController): when it exists, EnableAllChestCanOpen(InstanceID.empty())
+  if (auto* board = GamePlayController::TryInstance()) board->EnableAllChestCanOpen(InstanceID.empty());
 }
 
 void DataController::CheckCurrentUnlockChest(const std::string& InstanceID) {

@@ -1,4 +1,5 @@
 #include "board/items/ingame_item_data.h"
+#include "board/scene/game_play_controller.h"
 #include "engine/io/preferences.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -117,7 +118,7 @@ void DataController::ReCheckGameTask() {
   CheckCanDropBubble();
   DailyTasksManager::Instance().CheckNewDailyUnlock();
   Invoke(RealSeconds(kBoardRecheckDelay), [] {
-    // TODO(GamePlayController): when it exists, CheckItemOnBoardTask()
+    if (auto* board = GamePlayController::TryInstance()) board->CheckItemOnBoardTask();
     APIController::Instance().LogLevel(LevelTrackingStatus::start);
   });
 }
@@ -127,7 +128,7 @@ void DataController::TakeItemsFromBoard(const std::vector<KeyValue>& conditions)
     for (int left = std::min(condition.GetValueToInt(), CountItem(condition.Key)); left > 0; --left) {
       const ItemRecord item = GetRandomIngameItemData(condition.Key);
       // TODO(InfoDetailController): when it exists, CheckResetWhenDestroyItemFinishTask(item->InstanceID)
-      // TODO(GamePlayController): when it exists, DestroyItem(item)
+      if (auto* board = GamePlayController::TryInstance()) board->DestroyItem(item);
       RemoveIngameItemData(item);
     }
   }

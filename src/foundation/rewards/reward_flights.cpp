@@ -1,5 +1,6 @@
 #include "foundation/rewards/reward_flights.h"
 
+#include "board/scene/game_play_controller.h"
 #include "engine/engine.h"
 #include "foundation/ui/display_item.h"
 #include "foundation/ui/ui_controller.h"
@@ -61,7 +62,7 @@ Vec2 Scattered(Vec2 point) { return point + Vec2{LookRng().Range(-1.0f, 1.0f), L
 Node& FlightLayer() { return *UIController::Instance().flights; }
 
 void RefreshQueueButton() {
-  // TODO(GamePlayController): when it exists, InitInQueueItem()
+  if (auto* board = GamePlayController::TryInstance()) board->InitInQueueItem();
 }
 
 }  // namespace tavora

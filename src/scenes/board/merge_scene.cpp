@@ -1,11 +1,178 @@
 #include "scenes/board/merge_scene.h"
 
+#include "board/grid/item_holder.h"
+#include "board/scene/game_play_controller.h"
+#include "board/scene/game_play_state.h"
+#include "scenes/board/item_view.h"
 #include "scenes/kit/kit.h"
+#include "scenes/orders/order_screens.h"
+#include "scenes/shell/play_shell.h"
 
 namespace tavora {
+namespace {
+
+// The screen is built up from the bottom, so a taller one only shows more of the room and a wider one more of its
+// sides. Heights are of lower edges, from the bottom of the screen.
+constexpr float kWidth = 1080;
+constexpr float kFloorHeight = 142;
+constexpr float kInfoBarBottom = 146;
+constexpr Vec2 kInfoBarSize{1056, 164};
+constexpr float kBoardBottom = 318;
+constexpr float kBoardRim = 18;
+constexpr float kOrdersBottom = 1176;
+constexpr Vec2 kOrdersSize{910, 612};
+constexpr float kCounterTop = 1428;
+constexpr float kBackdropBottom = 1320;
+constexpr float kSideButton = 128;
+constexpr float kSideColumnX = 88;
+
+struct MergeScreen {
+  /// As wide as the board, and as high as the screen.
+  Node& play;
+  kit::Part<GamePlayController> board;
+  kit::Part<GamePlayState> state;
+  PlayShell shell;
+};
+
+void AddRoom(Node& canvas) {
+  kit::Picture(canvas, "backdrop").Fill({0, 0, 0, kBackdropBottom})->mode = Image::Mode::Cover;
+  kit::Shade(canvas, "CounterFront", Color::Hex(0x23827F)).AlongBottom().Height(kBackdropBottom + 1);
+  const auto counter = kit::Tiles(canvas, "counter");
+  counter.AlongBottom({0, 0, 0, kCounterTop - counter.node.Size().y});
+  kit::Tiles(canvas, "floor").AlongBottom().Height(kFloorHeight);
+  kit::Tiles(canvas, "awning").AlongTop({0, 82, 0, 0});
+  kit::Tiles(canvas, "fascia").AlongTop();
+}
+
+// The strip reaches from the cards' lower edge to the awning. Customers stand behind the counter, whose top is
+// kCounterTop - kOrdersBottom above that edge.
+void AddOrders(const MergeScreen& screen) {
+  screen.board->NewTaskUIController =
+      AddOrderStrip(kit::Box(screen.play, "OrderStrip", kOrdersSize).Pin(kit::kBottomRight, {0, kOrdersBottom}));
+}
+
+kit::Part<Node> SidePlace(const MergeScreen& screen, std::string name, float y) {
+  return kit::Box(screen.play, std::move(name), Vec2{kSideButton}).CenterOn(kit::kBottomLeft, {kSideColumnX, y});
+}
+
+kit::Part<Node> SideButton(const MergeScreen& screen, std::string name, const std::string& picture, float y) {
+  const auto button = SidePlace(screen, std::move(name), y);
+  kit::Background(button, "button_gold");
+  kit::Icon(button, "Icon", picture, 96).Pin(kit::kCenter, {0, 8});
+  return button;
+}
+
+void AddSideColumn(const MergeScreen& screen) {
+  const auto tasks = SideButton(screen, "BtnTask", "icon_tasks", 1686);
+  kit::Tappable(tasks, screen.state.Bind(&GamePlayState::OnClickTaskBtn));
+  const auto badge = kit::Badge(tasks, "taskNotification", "totalTask");
+  screen.state->taskNotification = badge.root.Hidden();
+  screen.state->totalTask = badge.label;
+  screen.state->taskPanel = TaskPanelTemplate;
+
+  MakeMissionButton(SideButton(screen, "BtnMission", "icon_missions", 1552), true);
+  SidePlace(screen, "GiftPlace", 1418);  // TODO(LuckyGift): the gift icon
+  screen.shell.ui->tfInQueue =
+      kit::Box(screen.play, "tfInQueue", {152, 172}).Pin(kit::kBottomLeft, {12, kOrdersBottom});
+  // TODO(ItemInQueueController): screen.shell.resources->pfInQueueItem
+}
+
+void AddAwningWidgets(const MergeScreen& screen) {
+  kit::Box(screen.play, "PassPlace", {500, 68}).Pin(kit::kTopRight, {-16, -108});  // TODO(EventPass): the pass's bar
+  screen.state->cheat = kit::Box(screen.play, "cheat", {140, 60}).Pin(kit::kTopLeft, {180, -108}).Hidden();
+  // TODO(Cheat): the developer tools' button
+}
+
+void AddInfoBar(const MergeScreen& screen) {
+  const auto place = kit::Box(screen.play, "InfoBarPlace", kInfoBarSize).Pin(kit::kBottom, {0, kInfoBarBottom});
+  kit::Background(place, "card");  // TODO(InfoDetailController): the info bar
+}
+
+kit::Part<Button> BottomButton(Node& row, std::string name, const std::string& picture, const std::string& key,
+                               kit::ButtonLook look, float share, Action onClick) {
+  const auto button = kit::Box(row, std::move(name), {0, 112}).Flex(share);
+  kit::Background(button, look.picture);
+  kit::Icon(button, "Icon", picture, 124).Pin(kit::kLeft, {10, 12});
+  kit::ButtonLabel(button, "Label", look, 42).Fill({134, 10, 20, 24})->SetKey(key);
+  return kit::Tappable(button, std::move(onClick));
+}
+
+void AddBottomRow(const MergeScreen& screen) {
+  const auto row = kit::Row(screen.play, "BottomRow", 10).AlongBottom({10, 6}).Height(112);
+  // TODO(InventoryHolder): the inventory button's component and action
+  screen.board->BtnInventory =
+      BottomButton(row, "BtnInventory", "icon_inventory", "txt_inventory", kit::kTealButton, 366, nullptr);
+  // TODO(ShopPanel): the shop button's action
+  const auto shop = BottomButton(row, "BtnShop", "icon_shop", "txt_shop", kit::kGoldButton, 286, nullptr);
+  screen.state->dailyOfferNotification = kit::Badge(shop, "dailyOfferNotification").root.Hidden();
+  BottomButton(row, "BtnMenu", "icon_restaurant", "txt_restaurant", kit::kGreenButton, 388,
+               screen.state.Bind(&GamePlayState::OnClickMenuBtn));
+}
+
+// The tiles lie in a layer of their own, so that a cell drawn on top covers none of its neighbours' items.
+void AddGrid(const MergeScreen& screen) {
+  const Vec2 size = Vec2{BoardController::MaxX, BoardController::MaxY} * kCellSide;
+  const auto frame = kit::Box(screen.play, "Board", size + 2 * kBoardRim).Pin(kit::kBottom, {0, kBoardBottom});
+  kit::Background(frame, "board_frame");
+  const auto tiles = kit::Box(frame, "Tiles", size);
+  const auto cells = kit::Box(frame, "itemHoldersContain", size);
+  for (int index = 0; index < BoardController::MaxX * BoardController::MaxY; ++index) {
+    const Point point(index);
+    const Vec2 center = (Vec2{point.X, point.Y} + 0.5f) * kCellSide;
+    const char* tile = (point.X + point.Y) % 2 == 0 ? "cell_light" : "cell_dark";
+    kit::Icon(tiles, "Tile", tile, kCellSide).CenterOn(kit::kBottomLeft, center);
+    const auto cell = kit::Box(cells, fmt::format("{}_{}", point.X, point.Y), Vec2{kCellSide});
+    CatchPointer(cell.CenterOn(kit::kBottomLeft, center).With<ItemHolder>());
+  }
+  screen.board->itemHoldersContain = cells;
+  screen.board->pfIem = ItemViewTemplate;
+}
+
+Node& Toast(Node& canvas) {
+  const auto toast = kit::Row(canvas, "notification").Padding({56, 26, 56, 38}).CenterOn(kit::kBottom, {0, 760});
+  kit::Background(toast.Sorted(sorting::kFlying), "card");
+  kit::Label(toast, "Text", kit::kHeading)->maxWidth = 900;
+  const auto animator = toast.With<Animator>();
+  animator->realTime = true;
+  animator->AddState("Appear", Clip(1.33f)
+                                   .Scale(toast, {{0, 0.6f}, {0.14f, 1.06f}, {0.22f, 1}})
+                                   .MoveY(toast, {{1.05f, 0}, {1.33f, 50}})
+                                   .Alpha(toast, {{0, 0}, {0.1f, 1}, {1.1f, 1}, {1.33f, 0}}));
+  return toast.Hidden();
+}
+
+Node& HintHandTemplate(Node& parent) {
+  const auto root = kit::WorldObject(parent, "handTutorial", sorting::kTopBar);
+  kit::Hand(root, "Hand");
+  return root;
+}
+
+kit::Part<GamePlayState> AddStateMachine(Node& scene) {
+  const auto machine = kit::Box(scene, "StateMachine").With<StateMachine>();
+  const auto state = kit::Box(machine, "GamePlayState").With<GamePlayState>();
+  machine->defaultState = state;
+  state->hand = HintHandTemplate;
+  return state.Hidden();
+}
+
+}  // namespace
 
 void BuildMergeScene(Node& scene) {
-  kit::Screen(scene, "MainCanvas");  // TODO(MergeScene)
+  const auto canvas = kit::Screen(scene, "MainCanvas");
+  AddRoom(canvas);
+  const auto play = kit::Box(canvas, "Play");
+  kit::StretchNode(play, kit::kBottom, kit::kTop, {-kWidth / 2, 0});
+  const MergeScreen screen{play, kit::Box(scene, "GamePlayController").With<GamePlayController>(),
+                           AddStateMachine(scene), AddPlayShell(canvas)};
+  ShareItemAssets(*screen.shell.resources);
+  AddOrders(screen);
+  AddSideColumn(screen);
+  AddAwningWidgets(screen);
+  AddInfoBar(screen);
+  AddBottomRow(screen);
+  // Last, so that a dragged item passes over everything else.
+  AddGrid(screen);
+  screen.state->notification = Toast(canvas);
 }
 
 }  // namespace tavora
