@@ -1,0 +1,145 @@
+#include "engine/stage/camera.h"
+#include "engine/ui/input.h"
+#include "engine/ui/rasterizer.h"
+#include "engine/io/json.h"
+#include "scenes/kit/kit.h"
+#include "support/driver_fixture.h"
+
+namespace tavora {
+namespace {
+
+using testing::ElementsAre;
+
+class Interface : public EngineTest {
+ protected:
+  Node& screen = kit::Screen(Scene(), "Screen");
+  std::vector<std::string> heard;
+
+  kit::Part<Button> Target(Node& parent, const std::string& name) {
+    const auto button = kit::Box(parent, name, {300, 200}).With<Button>();
+    button->onClick.Subscribe(*button, [this, name] { heard.push_back(name); });
+    return button;
+  }
+};
+
+struct Piece : Component, IDragHandler, IDropHandler, IPointerHoverHandler {
+  explicit Piece(std::vector<std::string>& heard) : heard(heard) {}
+  void Note(const char* event) { heard.push_back(GetNode().name + " " + event); }
+  void OnBeginDrag(const PointerEvent&) override {
+    Note("begin");
+    GetNode().blocksRaycasts = false;
+  }
+  void OnDrag(const PointerEvent& event) override { GetNode().SetPosition(event.WorldPosition()); }
+  void OnEndDrag(const PointerEvent&) override { Note("end"); }
+  void OnDrop(const PointerEvent&) override { Note("drop"); }
+  void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+  void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+  std::vector<std::string>& heard;
+};
+
+TEST_F(Interface, ADragFollowsThePointerWhereverTheCameraIsAndEndsWhenFocusIsLost) {
+  Node& camera = Scene().AddChild("Camera");
+  camera.Add<Camera>().SetOrthographicSize(5);
+  camera.SetPosition({30, -7});
+  const auto a = kit::Box(screen, "a", Vec2{200}).Pin(kit::kLeft).With<Piece>(heard);
+  const auto b = kit::Box(screen, "b", Vec2{200}).Pin(kit::kRight).With<Piece>(heard);
+  CatchPointer(a);
+  CatchPointer(b);
+  a.node.SetAsLastSibling();
+  a.CenterOn(kit::kLeft, {100, 0});
+
+  driver->Drag("a", "b");
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a enter", "a begin", "a exit", "b enter", "b drop", "a end", "b exit"));
+  EXPECT_LT(glm::distance(Driver::CenterOf(a), Driver::CenterOf(b)), 0.1f);
+
+  driver->Down(Driver::CenterOf(b));
+  driver->Move({500, 500});
+  driver->Pause();
+  EXPECT_THAT(heard, ElementsAre("b enter", "b begin", "b exit", "b end"));
+}
+
+TEST_F(Interface, ACanvasLiftsAButtonAboveALaterShade) {
+  const auto button = Target(screen, "button");
+  kit::Shade(kit::Screen(Scene(), "Overlay", 200), "Shade");
+  EXPECT_FALSE(driver->CanTap("button"));
+  Canvas& lift = button.node.Add<Canvas>(219);
+  driver->Tap("button");
+  lift.DestroyComponent();
+  driver->Frame();
+  EXPECT_FALSE(driver->CanTap("button"));
+  EXPECT_THAT(heard, ElementsAre("button"));
+}
+
+TEST_F(Interface, AListClipsScrollsCoastsAndSpringsBackWithoutClicking) {
+  const auto list = kit::ScrollList(screen, "List", 0).Size(400, 600);
+  for (int i = 0; i < 10; ++i) Target(*list->content, fmt::format("row{}", i));
+  driver->Frame();
+  EXPECT_EQ(driver->Find("row5"), nullptr);
+
+  driver->Drag("row2", "row1");
+  const float released = list->Offset();
+  driver->Wait(3);
+  EXPECT_NEAR(released, 200, 30);
+  EXPECT_GT(list->Offset(), released + 100);
+
+  Input().Wheel(Screen().size / 2.0f, 100);
+  driver->Frame();
+  driver->Drag("row0", "row2");
+  EXPECT_LT(list->Offset(), 0);
+  driver->Wait(1);
+  EXPECT_EQ(list->Offset(), 0);
+  EXPECT_THAT(heard, testing::IsEmpty());
+  driver->Tap("row1");
+  EXPECT_THAT(heard, ElementsAre("row1"));
+}
+
+TEST_F(Interface, SlidersSwitchesAndTextFieldsTakeTheirInput) {
+  const auto column = kit::Column(screen, "Column").Width(800);
+  const auto slider = kit::SliderBar(column, "Slider", 600);
+  const auto toggle = kit::Switch(column, "Switch");
+  const auto field = kit::TextField(column, "Field", "txt_ok", 600);
+  slider->maxValue = 10;
+  slider->wholeNumbers = true;
+  driver->Frame();
+  driver->Tap("Slider");
+  driver->Tap("Field");
+  driver->Type("crêpé");
+  driver->Key("Backspace");
+  driver->Tap("Switch");
+  driver->Type("lost");
+  EXPECT_EQ(slider->Value(), 5);
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_EQ(field->GetText(), "crêp");
+}
+
+TEST_F(Interface, TextWrapsBetweenWordsOrIdeographsAndShrinksToItsBox) {
+  struct Case {
+    const char* text;
+    size_t lines;
+  };
+  std::vector<TextLine> lines;
+  for (const Case& c : {Case{"baking warming serving", 3}, {"a\nb", 2}, {"面包面包面包面包面", 3}, {"<color=#FF0000>red</color>", 1}}) {
+    EXPECT_TRUE(BreakLines(ShapeText(c.text), 4.9f, lines)) << c.text;
+    EXPECT_EQ(lines.size(), c.lines) << c.text;
+  }
+  EXPECT_EQ(ShapeText("1 < 2 <color=#00FF00>g</color>").size(), 7u);
+
+  const auto box = kit::Label(screen, "Box", kit::kBody, "Donaudampfschifffahrt").Size(300, 200);
+  const auto line = kit::Label(kit::Row(screen, "Row").Width(300), "Line", kit::kBody, "Donau Dampf Schiff Fahrt");
+  driver->Frame();
+  EXPECT_LT(box->Shrinkage(), 0.8f) << "a word shrinks rather than breaks";
+  EXPECT_NEAR(line.node.Size().x, 300, 0.1f);
+}
+
+TEST_F(Interface, TheFontsHaveEveryCharacterOfEveryLanguage) {
+  for (const Language& language : Localization::Languages()) {
+    const std::string file = fmt::format("texts/{}.json", language.code);
+    for (const auto& [key, text] : json::Parse<std::map<std::string, std::string>>(Assets().Read(file).value()))
+      for (const char32_t character : DecodeUtf8(text))
+        EXPECT_TRUE(character == U'\n' || Service<Rasterizer>().HasGlyph(character))
+            << file << ": " << key << " uses " << EncodeUtf8({&character, 1});
+  }
+}
+
+}  // namespace
+}  // namespace tavora

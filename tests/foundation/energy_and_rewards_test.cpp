@@ -1,0 +1,144 @@
+#include "foundation/core/tool_helper.h"
+#include "foundation/rewards/reward_panel_controller.h"
+#include "foundation/ui/ui_controller.h"
+#include "scenes/kit/kit.h"
+#include "support/game_fixture.h"
+
+namespace tavora {
+namespace {
+
+class Energy : public GameTest {
+ protected:
+  static void Set(int amount, double secondsIntoPeriod = 0) {
+    Store().SetEnergy(amount);
+    Store().GetGameData().EnergyTimeStamp = ToolHelper::ConvertToUnixTimeNow() - secondsIntoPeriod;
+  }
+};
+
+TEST_F(Energy, ComesBackWhilePlayingAwayAndClosed) {
+  StartAtLevel(2);
+  Set(40, 115);
+  driver->Wait(2);
+  EXPECT_THAT(driver->TextOf("energyCountDownText"), testing::StartsWith("00:0"));
+  driver->Wait(5);
+  EXPECT_EQ(driver->TextOf("energyText"), "41");
+  driver->Away(1800);
+  driver->Wait(1.1);
+  EXPECT_EQ(Store().Energy(), 56);
+  Restart(1800);
+  EXPECT_EQ(Store().Energy(), 71);
+  Restart(-3700);
+  EXPECT_EQ(Store().Energy(), 41) << "a clock set back takes energy off";
+  Restart(86400);
+  driver->Wait(1.1);
+  EXPECT_EQ(Store().Energy(), 100);
+  EXPECT_EQ(driver->Find("energyCountDownText"), nullptr);
+}
+
+TEST_F(Energy, UnlimitedEnergyIsFreeAndIsNotSwallowedByAnOldRemainder) {
+  StartAtLevel(2);
+  Set(50);
+  Store().SetUnlimitedEnergyDuration(100);
+  Store().SetUnlimitedEnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow() - 9000);
+  Store().AddUnlimitedEnergy(5);
+  Store().AddEnergy(-1, true);
+  EXPECT_EQ(driver->TextOf("energyText"), "05:00");
+  EXPECT_EQ(Store().Energy(), 50);
+  driver->Away(301);
+  driver->Wait(1.1);
+  EXPECT_EQ(driver->TextOf("energyText"), "52");
+  Store().AddGold(INT_MAX);
+  EXPECT_EQ(Store().Gold(), INT_MAX);
+}
+
+TEST_F(Energy, MidnightRenewsTheDayInPlayInTheBackgroundAndWhileClosed) {
+  StartAtLevel(2);
+  const auto renewedBy = [&](const Action& passMidnight) {
+    Store().GetGameData().BuyEnergyByGem = 3;
+    passMidnight();
+    return Store().GetGameData().BuyEnergyByGem == 0;
+  };
+  EXPECT_FALSE(renewedBy([&] { Restart(3600); }));
+  EXPECT_TRUE(renewedBy([&] {
+    driver->Away(DateTime::Now().Date().AddDays(1) - DateTime::Now() - 3);
+    driver->Wait(5);
+  }));
+  EXPECT_TRUE(renewedBy([&] { Restart(kSecondsPerDay); }));
+  EXPECT_TRUE(renewedBy([&] {
+    driver->Pause();
+    World::Current().wallClock.Advance(kSecondsPerDay);
+    Restart();
+  })) << "quitting from the background on the next day";
+}
+
+using Rewards = GameTest;
+
+TEST_F(Rewards, AnOrderPaysAtOnceAndTheCountersCatchUp) {
+  StartAtLevel(2, [](GameData&) { Store().SetGold(100); });
+  const GameTask order{.Rewards = {{"Coin", "10"}, {"204_4_2", "2"}, {"210_4_1", "1"}, {"no_such_item", "1"}, {"Gem", "x"}}};
+  UIController::Instance().SpawnTaskReward(order, nullptr);
+  UIController::Instance().SpawnTaskReward({.TaskType = 4, .Rewards = order.Rewards}, nullptr);
+  EXPECT_EQ(Store().Gold(), 116);
+  ASSERT_EQ(Store().CountItemInQueue(), 1);
+  EXPECT_EQ(Store().GetGameData().ListItemInQueue[0]->ID, "210_4_1");
+  std::vector<std::string> earned;
+  for (auto& event : Events("earn_virtual_currency")) earned.push_back(event["item_name"] + " " + event["value"]);
+  EXPECT_THAT(earned, testing::ElementsAre("coin_earn_Task 10", "coin_earn_reward 3", "coin_earn_reward 3"));
+  driver->Wait(0.6);
+  EXPECT_EQ(driver->TextOf("goldText"), "100");
+  Shot("reward_flight");
+  driver->Wait(1.2);
+  EXPECT_EQ(driver->TextOf("goldText"), "116");
+  EXPECT_EQ(UIController::Instance().flights->ChildCount(), 0);
+}
+
+TEST_F(Rewards, ThePopupGrantsOnceLaysOutRowsOfThreeAndFliesOnClosing) {
+  StartAtLevel(2, [](GameData&) { Store().SetGem(0); });
+  const Ref panel = Instantiate<RewardPanelController>(Assets().FindTemplate(kRewardPanelAddress));
+  panel->SetUpData({{"Gem", "5"}, {"206_4_3", "1"}, {"210_4_2", "1"}, {"2_1_3", "2"}});
+  driver->Wait(0.8);
+  Shot("reward_popup");
+  EXPECT_EQ(panel->rewardParents[1]->ChildCount(), 1);
+  EXPECT_TRUE(Store().IsUnlimitedEnergy());
+  EXPECT_EQ(SavedRecord().ListItemInQueue.size(), 2u);
+  driver->Tap("RewardPanel/Body/BtnClose");
+  driver->Wait(0.9);
+  EXPECT_NE(driver->Find("ItemProp"), nullptr);
+  driver->Wait(2);
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(driver->TextOf("rubyText"), "12");
+}
+
+TEST_F(Rewards, ACardSellsWhatItShowsAndNeverWhatItShowedBefore) {
+  SetTable("Shop_Item_Config", R"([{"ID":"2_1_3","Cost":[{"Key":"Gem","Value":"9"}]},{"ID":"2_1_4"}])");
+  StartAtLevel(2, [](GameData&) { Store().SetGem(18); });
+  Prefs().SetString("active_freebies_5", "2_1_3");
+  Prefs().SetString("active_freebies_0", "2_1_4");
+  const auto card = kit::ItemCard(kit::Screen(Scenes().Active(), "Test", sorting::kTutorial), "Card", {.saleTag = true});
+  card->SetUpData("icon_2_1_4", "2_1_4", "", false);
+  EXPECT_EQ(driver->Find("SaleTag"), nullptr);
+  card->SetUpData("icon_2_1_3", "2_1_3", "", false);
+  driver->Frame();
+  driver->Tap("SaleTag");
+  card->SetUpData("icon_2_1_1", "2_1_1", "", false);
+  driver->Tap("SaleTag");
+  EXPECT_EQ(Store().Gem(), 9);
+  EXPECT_EQ(SavedRecord().ListItemInQueue.size(), 1u);
+}
+
+TEST_F(Rewards, ASecondSceneSwitchIsIgnoredAndTheResetLeadsBackToTheRestaurant) {
+  StartAtLevel(2);
+  SceneController::Instance().LoadScene(kMergeScene);
+  SceneController::Instance().LoadScene(kResetScene, true, false);
+  driver->Wait(0.45);
+  Shot("loading_overlay");
+  WaitForScene(kMergeScene);
+  EXPECT_EQ(Scenes().Loaded(kDecorationScene), nullptr);
+  SceneController::Instance().LoadScene(kResetScene, true, false);
+  WaitForScene(kResetScene);
+  WaitForScene(kDecorationScene);
+  EXPECT_EQ(Scenes().Root().ChildCount(), 2);
+}
+
+}  // namespace
+}  // namespace tavora
