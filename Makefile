@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test sanitize format check-format configure packages clean
+.PHONY: all run test sheets sanitize format check-format configure packages clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -15,6 +15,9 @@ run: configure
 
 test: all
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error $(CTEST_FLAGS)
+
+sheets: all
+	$(BUILD)/tavora-sheets $(BUILD)/sheets
 
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
