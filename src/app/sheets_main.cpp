@@ -17,7 +17,8 @@ std::vector<std::string> PicturesIn(const char* folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(Assets().Folder() / "art" / folder))
     if (entry.path().extension() == ".svg") names.push_back(entry.path().stem());
-  std::ranges::sort(names, [](const std::string& a, const std::string& b) { return strverscmp(a.c_str(), b.c_str()) < 0; });
+  std::ranges::sort(names,
+                    [](const std::string& a, const std::string& b) { return strverscmp(a.c_str(), b.c_str()) < 0; });
   return names;
 }
 

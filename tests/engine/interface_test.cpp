@@ -1,7 +1,7 @@
+#include "engine/io/json.h"
 #include "engine/stage/camera.h"
 #include "engine/ui/input.h"
 #include "engine/ui/rasterizer.h"
-#include "engine/io/json.h"
 #include "scenes/kit/kit.h"
 #include "support/driver_fixture.h"
 
@@ -49,7 +49,8 @@ TEST_F(Interface, ADragFollowsThePointerWhereverTheCameraIsAndEndsWhenFocusIsLos
   a.CenterOn(kit::kLeft, {100, 0});
 
   driver->Drag("a", "b");
-  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a enter", "a begin", "a exit", "b enter", "b drop", "a end", "b exit"));
+  EXPECT_THAT(std::exchange(heard, {}),
+              ElementsAre("a enter", "a begin", "a exit", "b enter", "b drop", "a end", "b exit"));
   EXPECT_LT(glm::distance(Driver::CenterOf(a), Driver::CenterOf(b)), 0.1f);
 
   driver->Down(Driver::CenterOf(b));
@@ -118,7 +119,8 @@ TEST_F(Interface, TextWrapsBetweenWordsOrIdeographsAndShrinksToItsBox) {
     size_t lines;
   };
   std::vector<TextLine> lines;
-  for (const Case& c : {Case{"baking warming serving", 3}, {"a\nb", 2}, {"面包面包面包面包面", 3}, {"<color=#FF0000>red</color>", 1}}) {
+  for (const Case& c :
+       {Case{"baking warming serving", 3}, {"a\nb", 2}, {"面包面包面包面包面", 3}, {"<color=#FF0000>red</color>", 1}}) {
     EXPECT_TRUE(BreakLines(ShapeText(c.text), 4.9f, lines)) << c.text;
     EXPECT_EQ(lines.size(), c.lines) << c.text;
   }

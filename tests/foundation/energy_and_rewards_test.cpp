@@ -75,7 +75,8 @@ using Rewards = GameTest;
 
 TEST_F(Rewards, AnOrderPaysAtOnceAndTheCountersCatchUp) {
   StartAtLevel(2, [](GameData&) { Store().SetGold(100); });
-  const GameTask order{.Rewards = {{"Coin", "10"}, {"204_4_2", "2"}, {"210_4_1", "1"}, {"no_such_item", "1"}, {"Gem", "x"}}};
+  const GameTask order{
+      .Rewards = {{"Coin", "10"}, {"204_4_2", "2"}, {"210_4_1", "1"}, {"no_such_item", "1"}, {"Gem", "x"}}};
   UIController::Instance().SpawnTaskReward(order, nullptr);
   UIController::Instance().SpawnTaskReward({.TaskType = 4, .Rewards = order.Rewards}, nullptr);
   EXPECT_EQ(Store().Gold(), 116);
@@ -114,7 +115,8 @@ TEST_F(Rewards, ACardSellsWhatItShowsAndNeverWhatItShowedBefore) {
   StartAtLevel(2, [](GameData&) { Store().SetGem(18); });
   Prefs().SetString("active_freebies_5", "2_1_3");
   Prefs().SetString("active_freebies_0", "2_1_4");
-  const auto card = kit::ItemCard(kit::Screen(Scenes().Active(), "Test", sorting::kTutorial), "Card", {.saleTag = true});
+  const auto card =
+      kit::ItemCard(kit::Screen(Scenes().Active(), "Test", sorting::kTutorial), "Card", {.saleTag = true});
   card->SetUpData("icon_2_1_4", "2_1_4", "", false);
   EXPECT_EQ(driver->Find("SaleTag"), nullptr);
   card->SetUpData("icon_2_1_3", "2_1_3", "", false);

@@ -14,7 +14,9 @@ constexpr const char* kKey = "123456789";
 class Save : public GameTest {
  protected:
   Save() { options.game.engine.settingsOverrides.push_back(fmt::format(R"({{"saveKey":"{}"}})", kKey)); }
-  void Overwrite(const std::string& name, const std::string& bytes) { std::ofstream(DataPath() / name, std::ios::binary) << bytes; }
+  void Overwrite(const std::string& name, const std::string& bytes) {
+    std::ofstream(DataPath() / name, std::ios::binary) << bytes;
+  }
   std::string Contents(const std::string& name) { return ReadFile(DataPath() / name).value_or("(missing)"); }
 };
 
@@ -42,8 +44,11 @@ TEST_F(Save, ADamagedSaveIsKeptAndEndsInTheBackupThenInANewGame) {
   StartAtLevel(3, [](GameData&) { Store().SetGold(777); });
   Quit();
   const std::string good = Contents("data.dat"), backup = Contents("dataBackUp.dat");
-  const std::vector<std::string> damages{"", good.substr(0, good.size() / 2), "\xFF\xFE\x80 random \xF0\x9F",
-                                         Utils::XOROperator("[1,2]", kKey), Utils::XOROperator(R"({"IIDOnBoard":7})", kKey),
+  const std::vector<std::string> damages{"",
+                                         good.substr(0, good.size() / 2),
+                                         "\xFF\xFE\x80 random \xF0\x9F",
+                                         Utils::XOROperator("[1,2]", kKey),
+                                         Utils::XOROperator(R"({"IIDOnBoard":7})", kKey),
                                          Utils::XOROperator("{}", kKey)};
   for (const std::string& damage : damages) {
     Overwrite("data.dat", damage);
@@ -81,7 +86,8 @@ TEST_F(Save, AKillBetweenALevelChangeAndItsSaveLosesNothingEarlier) {
 
 TEST_F(Save, WhatOneLaunchFetchesTheNextFindsActiveAndABrokenTableFallsBack) {
   Overwrite("remote.json", R"({"DiscoveryList":["remote"],"task_data":"[{"})");
-  options.game.engine.settingsOverrides.push_back(fmt::format(R"({{"remoteConfig":"{}/remote.json"}})", DataPath().string()));
+  options.game.engine.settingsOverrides.push_back(
+      fmt::format(R"({{"remoteConfig":"{}/remote.json"}})", DataPath().string()));
   StartGame();
   const size_t orders = Store().ListGameTasks.size();
   EXPECT_FALSE(Contains(Store().DiscoveryList, "remote"));
@@ -95,7 +101,8 @@ TEST_F(Save, WhatOneLaunchFetchesTheNextFindsActiveAndABrokenTableFallsBack) {
 
 TEST_F(Save, VersionsCompareByTheirNumbers) {
   StartGame();
-  for (const auto& [remote, current] : {std::pair{"1.0.0", true}, {"1.0.1", false}, {"0.10", true}, {"1..7", false}, {"1.x.0.2", false}}) {
+  for (const auto& [remote, current] :
+       {std::pair{"1.0.0", true}, {"1.0.1", false}, {"0.10", true}, {"1..7", false}, {"1.x.0.2", false}}) {
     Store().version.androidVersion = remote;
     EXPECT_EQ(Store().CheckVersion(), current) << remote;
   }

@@ -1,5 +1,5 @@
-#include "foundation/core/audio_controller.h"
 #include "engine/host/audio.h"
+#include "foundation/core/audio_controller.h"
 #include "foundation/core/main_thread_queue.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/pool_components.h"
