@@ -8,15 +8,21 @@
 #include "platform/java_bridge.h"
 #include "platform/remote_config.h"
 #include "scenes/stand_ins/stand_in_screens.h"
+#include "platform/ad_mediation.h"
+#include "platform/consent_platform.h"
+#include "platform/links.h"
 
 namespace tavora {
 
 void ProvideOutsideServices(const GameOptions& options) {
   World& world = World::Current();
+  world.Provide<AdMediation, StandInAdMediation>(VideoAdTemplate, InterstitialAdTemplate, BannerAdTemplate);
   world.Provide<Analytics, AnalyticsFile>(DataFolder().Folder());
   world.Provide<Attribution, LocalAttribution>();
   world.Provide<InAppStore, StandInStore>(StoreSheetTemplate);
-  world.Provide<JavaBridge, LocalJavaBridge>();
+  LocalJavaBridge& java = world.Provide<JavaBridge, LocalJavaBridge>();
+  world.Provide<ConsentPlatform, StandInConsentPlatform>(ConsentFormTemplate, java);
+  world.Provide<Links, SystemLinks>();
   world.Provide<RemoteConfig, StoredRemoteConfig>(options.remoteConfig);
 }
 

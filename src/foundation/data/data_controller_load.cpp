@@ -11,6 +11,8 @@
 #include "foundation/data/firebase_service_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
+#include "economy/ads/ump_manager.h"
+#include "economy/ads/iron_source_ads_controller.h"
 
 namespace tavora {
 namespace {
@@ -70,12 +72,12 @@ void DataController::LoadData(bool loadSceneDeco) {
   Ads().LoadAdsData();
   if (!loadSceneDeco) return;
   GetRemoteCMP();
-  // TODO(UMPManager): when remoteCMP.type is "1", InitUMP first, and open the restaurant however that ends
-  OpenRestaurant();
+  if (!remoteCMP.AsksForConsent()) return OpenRestaurant();
+  UMPManager::Instance().InitUMP([] { Store().OpenRestaurant(); }, [] { Time().scale = 0; }, [] { Time().scale = 1; });
 }
 
 void DataController::OpenRestaurant() {
-  // TODO(IronSourceAdsController): start InitIronSource()
+  StartRoutine(IronSourceAdsController::Instance().InitIronSource());
   SceneController::Instance().LoadScene(kDecorationScene, false, true);
 }
 

@@ -143,10 +143,12 @@ struct NewUpdateData {
   JSON_FIELDS(show, obligatory)
 };
 
-/// "remote_CMP": type "1" asks for consent before the restaurant opens.
+/// "remote_CMP".
 struct RemoteCMP {
-  std::string type;
+  std::string type = "1";
   JSON_FIELDS(type)
+
+  bool AsksForConsent() const { return type == "1"; }
 };
 
 }  // namespace tavora

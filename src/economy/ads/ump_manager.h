@@ -1,0 +1,30 @@
+// Settles the player's consent at start-up, before the advertising service starts.
+#pragma once
+
+#include "engine/core/singleton.h"
+#include "platform/consent_platform.h"
+
+namespace tavora {
+
+class UMPManager : public Singleton<UMPManager> {
+ public:
+  UMPManager() { keepAcrossScenes = true; }
+
+  /// Has the test devices treated as being in the European Economic Area.
+  bool _isDebug = false;
+  std::vector<std::string> _testDeviceIds;
+
+  /// Runs `callback` however the flow ends. The game is paused while the form may show.
+  void InitUMP(Action callback, Action pauseFunc, Action resumeFunc);
+  void Init();
+  void OnConsentInfoUpdated(const std::optional<FormError>& consentError);
+  void PauseGame() const;
+  void ResumeGame() const;
+
+ private:
+  void Continue(const std::optional<FormError>& error) const;
+
+  Action _callback, _pauseFunc, _resumeFunc;
+};
+
+}  // namespace tavora
