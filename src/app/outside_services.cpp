@@ -2,15 +2,15 @@
 
 #include "app/game.h"
 #include "engine/io/storage.h"
+#include "platform/ad_mediation.h"
 #include "platform/analytics.h"
 #include "platform/attribution.h"
+#include "platform/consent_platform.h"
 #include "platform/in_app_store.h"
 #include "platform/java_bridge.h"
+#include "platform/links.h"
 #include "platform/remote_config.h"
 #include "scenes/stand_ins/stand_in_screens.h"
-#include "platform/ad_mediation.h"
-#include "platform/consent_platform.h"
-#include "platform/links.h"
 
 namespace tavora {
 

@@ -69,7 +69,9 @@ class StandInAdMediation : public AdMediation {
   static constexpr double kVideoSeconds = 3;
 
   StandInAdMediation(Template video, Template interstitial, Template banner)
-      : videoTemplate(std::move(video)), interstitialTemplate(std::move(interstitial)), bannerTemplate(std::move(banner)) {}
+      : videoTemplate(std::move(video)),
+        interstitialTemplate(std::move(interstitial)),
+        bannerTemplate(std::move(banner)) {}
 
   void SetConsent(bool value) override { consent = value; }
   void Init(const std::string& appKey) override;

@@ -1,6 +1,8 @@
 #include "board/items/item_data_base.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/ads/iron_source_ads_controller.h"
 #include "economy/ads/player_classify_controller.h"
+#include "economy/ads/ump_manager.h"
 #include "economy/store/iap_silent_processer.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
@@ -11,8 +13,6 @@
 #include "foundation/data/firebase_service_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
-#include "economy/ads/ump_manager.h"
-#include "economy/ads/iron_source_ads_controller.h"
 
 namespace tavora {
 namespace {

@@ -22,7 +22,8 @@ Node& GDPRPopupTemplate(Node& parent) {
   popup->privacy = ReadSettings<AdvertisingSettings>().privacyUrl;
   kit::Icon(popup.body, "Shield", "privacy_shield", 260);
   kit::Paragraph(popup.body, "txt_consent_des");
-  kit::TextButton(popup.body, "BtnPrivacy", "txt_privacy_policy", popup.Bind(&GDPRPopup::OnclickPrivacy), kit::kGoldButton);
+  kit::TextButton(popup.body, "BtnPrivacy", "txt_privacy_policy", popup.Bind(&GDPRPopup::OnclickPrivacy),
+                  kit::kGoldButton);
   const auto buttons = kit::Row(popup.body, "Buttons", 30);
   kit::TextButton(buttons, "BtnDeny", "txt_refuse", popup.Bind(&GDPRPopup::OnClickDeny), kit::kTealButton).Width(380);
   kit::TextButton(buttons, "BtnAgree", "txt_agree", popup.Bind(&GDPRPopup::OnClickAgree)).Width(380);

@@ -31,7 +31,8 @@ Node& GiftCodePanelTemplate(Node& parent) {
   kit::Paragraph(entry, "txt_gift_code_des");
   popup->inputField = kit::TextField(entry, "inputField", "txt_enter_code", 720);
   popup->inputField->Focus();
-  popup->redeemBtn = kit::TextButton(entry, "redeemBtn", "txt_redeem", popup.Bind(&GiftCodePanel::OnClickRedeem)).Width(440);
+  popup->redeemBtn =
+      kit::TextButton(entry, "redeemBtn", "txt_redeem", popup.Bind(&GiftCodePanel::OnClickRedeem)).Width(440);
 
   const auto waiting = StateColumn(machine, "Waiting");
   kit::Spinner(waiting, "Spinner");
@@ -40,7 +41,8 @@ Node& GiftCodePanelTemplate(Node& parent) {
   const auto failure = StateColumn(machine, "failState");
   kit::Icon(failure, "Warning", "store_failed", 110);
   popup->failMessage = kit::Paragraph(failure, "", kit::kBody.Colored(kit::kBerry)).Named("failMessage");
-  kit::TextButton(failure, "BtnTryAgain", "txt_try_again", popup.Bind(&GiftCodePanel::OnClickTryAgain), kit::kGoldButton)
+  kit::TextButton(failure, "BtnTryAgain", "txt_try_again", popup.Bind(&GiftCodePanel::OnClickTryAgain),
+                  kit::kGoldButton)
       .Width(440);
 
   machine->defaultState = entry;

@@ -1,0 +1,63 @@
+#include "scenes/store/gift_code.h"
+
+#include "economy/giftcode/gift_code_panel.h"
+#include "foundation/core/resource_helper.h"
+#include "support/game_fixture.h"
+
+namespace tavora {
+namespace {
+
+class GiftCode : public GameTest {
+ protected:
+  void OpenPanel() {
+    StartAtLevel(2);
+    goldBefore = Store().Gold();
+    panel = Instantiate<GiftCodePanel>(GiftCodePanelTemplate);
+    driver->Wait(0.5);
+  }
+  void Redeem(const std::string& code) {
+    driver->Tap("inputField");
+    driver->Type(code);
+    driver->Wait(0.1);
+    driver->Tap("redeemBtn");
+  }
+
+  Ref<GiftCodePanel> panel;
+  int goldBefore = 0;
+};
+
+TEST_F(GiftCode, TakesFourCharactersAndMayBeTriedAgainAfterARefusal) {
+  OpenPanel();
+  Redeem("äöü");
+  EXPECT_TRUE(driver->Find("inputField"));
+  Shot("gift_entry");
+
+  Redeem("x");
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("failState"); }));
+  driver->Wait(0.1);
+  Shot("gift_failed");
+  EXPECT_NE(driver->TextOf("failMessage"), "");
+  driver->Tap("BtnTryAgain");
+  EXPECT_TRUE(driver->CanTap("redeemBtn"));
+}
+
+TEST_F(GiftCode, AGiftIsCheckedWholeBeforeAnyOfItIsPaid) {
+  OpenPanel();
+  const std::string coins = R"({"Items":[{"Key":"Coin","Value":"100"},)";
+  for (const std::string& answer :
+       std::vector<std::string>{"thanks", "{}", coins + R"({"Key":"Gem","Value":"many"}]})",
+                                coins + R"({"Key":"Gem","Value":"-5"}]})", coins + R"({"Key":"9_9_99","Value":"1"}]})"})
+    EXPECT_THROW(panel->OnRedeemSuccess(answer), std::runtime_error) << answer;
+  EXPECT_EQ(Store().Gold(), goldBefore);
+
+  const int energy = Store().Energy();
+  panel->OnRedeemSuccess(coins + R"({"Key":"202_4_1","Value":"2"}]})");
+  driver->Wait(0.5);
+  EXPECT_EQ(Store().Gold(), goldBefore + 100);
+  EXPECT_EQ(Store().Energy(), energy + 2 * ResourceHelper::EnergyItem[0]);
+  EXPECT_FALSE(panel);
+  EXPECT_TRUE(driver->Find("RewardPanel"));
+}
+
+}  // namespace
+}  // namespace tavora
