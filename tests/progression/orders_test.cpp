@@ -1,0 +1,202 @@
+#include "engine/anim/skeleton.h"
+#include "engine/host/audio.h"
+#include "foundation/core/tool_helper.h"
+#include "progression/orders/daily_mission_panel_controller.h"
+#include "progression/orders/daily_missions_controller.h"
+#include "progression/orders/new_task_ui_controller.h"
+#include "progression/orders/new_task_ui_item_controller.h"
+#include "support/game_fixture.h"
+
+namespace tavora {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr int kLevel = 7;
+
+std::string Daily(int family, int set, const char* item, int seconds, const char* reward = "Coin") {
+  DailyGameTask row{.ItemType = family, .LevelUnlock = kLevel, .SetNo = set, .TimeLimit = seconds};
+  row.GameTask = {
+      .TaskID = fmt::format("9{}_{}_1", family, set), .CompleteCondition = {{item, "1"}}, .Rewards = {{reward, "7"}}};
+  return json::Dump(row);
+}
+
+class Orders : public GameTest {
+ protected:
+  Orders() {
+    SetTable("task_data", R"([
+      {"TaskID":"0_1_2","TaskType":1,"FunitureID":"1_105","CompleteCondition":[{"Key":"5_1_6","Value":"1"},{"Key":"6_1_4","Value":"1"},
+        {"Key":"8_1_4","Value":"1"}],"Rewards":[{"Key":"206_4_2","Value":"1"}]},
+      {"TaskID":"0_1_3","TaskType":1,"FunitureID":"1_105","CompleteCondition":[{"Key":"2_1_2","Value":"1"},{"Key":"2_1_2","Value":"1"}],
+        "Rewards":[{"Key":"204_4_3","Value":"1"},{"Key":"3_1_1","Value":"2"}]}])");
+    SetTable("Level_Data",
+             R"([{"Level":7,"TaskRequire":["0_1_2","0_1_3"],"FunitureID":"1_105_1","IconID":"furniture_105",
+      "Rewards":[{"Key":"204_4_3","Value":"2"},{"Key":"23_6_1","Value":"1"},{"Key":"202_4_3","Value":"1"}]}])");
+    SetTable("Milestones_Data", R"([
+      {"ID":1,"LevelRequire":[4,5,6],"IconID":"icon_23_6_1","Rewards":[{"Key":"206_4_3","Value":"1"},{"Key":"23_6_1","Value":"1"}]},
+      {"ID":2,"LevelRequire":[5,6,7,8,9,10,11]}])");
+    SetTable("First_Drops_Data", R"([{"ItemIDRoots":"1_2","DropIDs":["2_1_1","2_1_1"]}])");
+    SetTable("Double_Bubble_Config", R"({"UnlockLevelID":99})");
+    SetTable("DiscoveryList", "[]");
+    SetTable("DailyTask", "[]");
+  }
+
+  void StartOnBoard(const std::vector<const char*>& items) {
+    StartAtLevel(kLevel, [&](GameData& record) {
+      record.IIDOnBoard = {Item("1_2_4", 4, 3)};
+      for (const char* id : items) record.IIDOnBoard.push_back(Item(id, static_cast<int>(record.IIDOnBoard.size()), 0));
+      record.ListCurrentDailyTasks.clear();
+      Store().SetGold(0);
+      Store().SetGem(0);
+    });
+    GoTo(kMergeScene);
+    driver->Wait(0.5);
+  }
+  static std::vector<std::string> Cards() {
+    std::vector<std::string> ids;
+    for (const auto& card : FindInScenes<NewTaskUIController>()->taskItemControllers)
+      ids.push_back(card->gameTask.TaskID);
+    return ids;
+  }
+  static std::vector<std::string> Ids(const ItemRecords& items) {
+    std::vector<std::string> ids;
+    for (const ItemRecord& item : items) ids.push_back(item->ID);
+    return ids;
+  }
+  static int Progress(Mission mission) {
+    return DailyMissionsController::Instance().Progress(static_cast<int>(mission));
+  }
+};
+
+TEST_F(Orders, AnOrderMadeByTapsAndMergesIsServedOnceAndKept) {
+  StartOnBoard({"2_1_2", "3_1_3"});
+  EXPECT_THAT(Cards(), ElementsAre("0_1_3", "0_1_2")) << "one entry of two satisfied comes first";
+  for (int i = 0; i < 3; ++i) driver->Tap("4_3");
+  driver->Wait(0.6);
+  EXPECT_EQ(driver->Find("BtnFinish"), nullptr);
+  driver->Drag("5_3", "5_4");
+  driver->Wait(0.6);
+  EXPECT_EQ(std::ranges::count(Audio().RecentEffects(), "sfx_task_can_done"), 1);
+  EXPECT_EQ(Progress(Mission::SpendEnergy), 2);
+  EXPECT_EQ(Progress(Mission::Merge), 1);
+
+  driver->Tap("BtnFinish");
+  driver->Tap("BtnFinish");
+  driver->Wait(0.3);
+  EXPECT_THAT(Cards(), ElementsAre("0_1_2"));
+  Kill();
+  StartGame();
+  EXPECT_THAT(Ids(Store().GetGameData().IIDOnBoard), UnorderedElementsAre("1_2_4", "3_1_3"));
+  EXPECT_THAT(Ids(Store().GetGameData().ListItemInQueue), ElementsAre("3_1_1", "3_1_1"));
+  EXPECT_EQ(Store().Gold(), 8);
+  EXPECT_EQ(Progress(Mission::FinishOrder), 1);
+}
+
+TEST_F(Orders, TheTaskDetailServesAnOrderFromTheRestaurant) {
+  StartOnBoard({"2_1_2", "2_1_2", "2_1_2", "5_1_6"});
+  driver->Tap("BtnTask");
+  driver->Wait(0.5);
+  Shot("task_list");
+  driver->Tap("TaskRow/Line/BtnFinish");
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap("claimBtn"); }));
+  driver->Wait(0.5);
+  Shot("task_detail");
+  driver->Tap("claimBtn");
+  driver->Tap("claimBtn");
+  const GameData saved = SavedRecord();
+  EXPECT_THAT(Ids(saved.IIDOnBoard), UnorderedElementsAre("1_2_4", "2_1_2", "5_1_6"));
+  EXPECT_EQ(saved.ListItemInQueue.size(), 2u);
+  EXPECT_THAT(saved.CurrentTasks, ElementsAre("0_1_2"));
+  driver->Wait(2);
+  EXPECT_EQ(driver->Find("TaskDetailPanel"), nullptr);
+  EXPECT_EQ(driver->TextOf("goldText"), "8");
+}
+
+TEST_F(Orders, ADailyOrderGetsHarderWhenServedEasierWhenMissedAndIsRenewedAtMidnight) {
+  // Family 4 asks for a chain that a main order wants, so it never gets a card.
+  SetTable("DailyTask", fmt::format("[{},{},{},{}]", Daily(1, 1, "3_1_3", 7200), Daily(1, 2, "3_1_5", 60),
+                                    Daily(4, 1, "5_1_2", 7200), Daily(7, 1, "9_1_3", 90000)));
+  StartOnBoard({"3_1_3"});
+  EXPECT_THAT(Cards(), ElementsAre("91_1_1", "0_1_2", "0_1_3", "97_1_1"));
+  driver->Tap("BtnFinish");
+  EXPECT_EQ(Store().Gold(), 7);
+  EXPECT_EQ(SavedRecord().ListCurrentDailyTasks.at(0).Key, "91_2_1");
+  EXPECT_FALSE(Store().IsDoneTask("91_1_1"));
+
+  driver->Away(61);
+  driver->Wait(1.1);
+  EXPECT_THAT(Cards(), UnorderedElementsAre("0_1_2", "0_1_3", "91_1_1", "97_1_1"));
+
+  driver->Away(DateTime::Now().Date().AddDays(1) - DateTime::Now() - 2);
+  driver->Wait(4);
+  EXPECT_THAT(Cards(), UnorderedElementsAre("0_1_2", "0_1_3", "91_1_1", "97_1_1"));
+  EXPECT_EQ(Progress(Mission::FinishOrder), 0);
+  EXPECT_NEAR(Store().GetGameData().ListCurrentDailyTasks.at(1).GetValueToDouble(), ToolHelper::ConvertToUnixTimeNow(),
+              4);
+
+  SetTable("DailyTask", fmt::format("[{}]", Daily(7, 1, "9_1_3", 90000)));
+  Restart();
+  EXPECT_EQ(Store().GetGameData().ListCurrentDailyTasks.size(), 1u) << "an order that left the pool is dropped";
+}
+
+TEST_F(Orders, ADailyCardFretsNearItsEndAndExplainsItself) {
+  SetTable("DailyTask", fmt::format("[{}]", Daily(1, 1, "3_1_3", 40)));
+  StartOnBoard({"2_1_2", "2_1_2", "5_1_6"});
+  Shot("order_strip");
+  driver->Wait(12);
+  driver->Down({500, 250});
+  driver->Move({20, 250});
+  driver->Up();
+  driver->Wait(1);
+  EXPECT_TRUE(driver->Get("DailyCard").GetInChildren<Skeleton>()->IsPlaying("frustrating"));
+  Shot("order_strip_daily");
+  driver->Tap("DailyCard/Face/Clock");
+  driver->Wait(0.5);
+  Shot("daily_info");
+  driver->Tap("BtnOk");
+}
+
+TEST_F(Orders, AMilestoneIsClaimedOnceAndThenTheLevelShows) {
+  StartOnBoard({});
+  driver->Tap("BtnLevel");
+  driver->Wait(0.5);
+  Shot("level_milestone");
+  driver->Tap("BtnClaimMilestone");
+  driver->Tap("BtnClaimMilestone");
+  EXPECT_EQ(Store().Gem(), 7);
+  EXPECT_EQ(SavedRecord().Day, 2);
+  driver->Wait(2);
+  Store().OnFastFinishTask(*Store().GetGameTaskData("0_1_2"));
+  driver->Tap("BtnLevel");
+  driver->Wait(0.5);
+  Shot("level_progress");
+  EXPECT_EQ(driver->TextOf("txtEXP"), "1/2");
+  EXPECT_EQ(driver->Find("BtnLevelUp"), nullptr);
+}
+
+TEST_F(Orders, MissionsPayOnceAndEveryTwoClaimsOpenAMilestone) {
+  SetTable("DailyMissions", R"([{"ID":1,"Count":1,"Rewards":[{"Key":"Coin","Value":"50"}]},
+    {"ID":3,"Count":150,"Rewards":[{"Key":"Energy","Value":"10"}]},{"ID":4,"Count":3,"Rewards":[{"Key":"Gem","Value":"2"}]},
+    {"ID":5,"Count":3,"Rewards":[{"Key":"Gem","Value":"1"}]},{"ID":9,"Count":1,"Rewards":[{"Key":"Gem","Value":"3"}]}])");
+  StartOnBoard({});
+  for (int i = 0; i < 4; ++i) CountMission(Mission::Merge);
+  CountMission(Mission::FinishOrder);
+  EXPECT_EQ(Progress(Mission::Merge), 3);
+  driver->Tap(*FindInScenes<DailyMissionBtn>()->goNotification->Parent());
+  driver->Wait(0.5);
+  driver->Tap("Mission1/goInfo/btnClaim");
+  EXPECT_EQ(driver->Find("BtnMilestone"), nullptr);
+  Shot("missions");
+  driver->Tap("Mission4/goInfo/btnClaim");
+  driver->Tap("BtnMilestone");
+  CountMission(Mission::Merge);
+  EXPECT_EQ(Store().Gold(), 50 * kLevel);
+  EXPECT_EQ(Store().Gem(), 2);
+  EXPECT_THAT(Ids(SavedRecord().ListItemInQueue), ElementsAre("209_4_1"));
+  EXPECT_FALSE(DailyMissionsController::Instance().CheckNotification());
+  EXPECT_EQ(Events("StartDailyMission").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tavora
