@@ -11,6 +11,12 @@ class Camera : public Component {
   /// Null while the scene has none; the screen then looks at the origin.
   static Camera* Main();
 
+  /// While set, the camera stays at `followOffset` from it.
+  Ref<Node> follow;
+  Vec2 followOffset{0};
+  /// The real seconds in which it closes most of a gap; 0 keeps it rigid.
+  float followLag = 0;
+
   /// Half of the height that it sees, in world units.
   float OrthographicSize() const { return size; }
   void SetOrthographicSize(float value);
@@ -18,6 +24,7 @@ class Camera : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
 
   float size = View::kDefaultCameraSize;
 };

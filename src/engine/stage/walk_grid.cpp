@@ -1,0 +1,84 @@
+#include "engine/stage/walk_grid.h"
+
+#include <limits>
+#include <queue>
+
+namespace tavora {
+namespace {
+
+constexpr float kFar = std::numeric_limits<float>::max();
+constexpr glm::ivec2 kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+}  // namespace
+
+WalkGrid::WalkGrid(const Rect& area, float cellSize, const std::function<bool(Vec2)>& isFree)
+    : origin(area.min), cellSize(cellSize), size(glm::ceil(area.Size() / cellSize)), open(size.x * size.y) {
+  for (int index = 0; index < std::ssize(open); ++index) open[index] = isFree(MiddleOf(index));
+}
+
+bool WalkGrid::IsOpen(Cell cell) const {
+  return cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y && open[IndexOf(cell)];
+}
+
+Vec2 WalkGrid::NearestWalkable(Vec2 point) const {
+  if (IsWalkable(point)) return MiddleOf(IndexOf(CellAt(point)));
+  Vec2 nearest = point;
+  float least = kFar;
+  for (int index = 0; index < std::ssize(open); ++index) {
+    if (!open[index] || glm::distance(MiddleOf(index), point) >= least) continue;
+    nearest = MiddleOf(index);
+    least = glm::distance(nearest, point);
+  }
+  return nearest;
+}
+
+bool WalkGrid::IsClear(Vec2 from, Vec2 to) const {
+  constexpr float kProbesPerCell = 4;
+  const float probes = std::ceil(glm::distance(from, to) / cellSize * kProbesPerCell);
+  for (float probe = 1; probe < probes; ++probe)
+    if (!IsWalkable(Lerp(from, to, probe / probes))) return false;
+  return true;
+}
+
+// A* that remembers the cell nearest to the goal, for goals that cannot be reached.
+std::vector<Vec2> WalkGrid::Search(int start, Vec2 goal) const {
+  const auto remaining = [&](int index) { return glm::distance(MiddleOf(index), goal); };
+  std::vector<float> walked(open.size(), kFar);
+  std::vector<int> cameFrom(open.size(), kNowhere);
+  std::priority_queue<std::pair<float, int>, std::vector<std::pair<float, int>>, std::greater<>> frontier;
+  walked[start] = 0;
+  frontier.emplace(0, start);
+  int best = start;
+  while (!frontier.empty() && CellOf(best) != CellAt(goal)) {
+    const int index = frontier.top().second;
+    frontier.pop();
+    if (remaining(index) < remaining(best)) best = index;
+    const Cell cell = CellOf(index);
+    for (const Cell step : kSteps) {
+      if (!IsOpen(cell + step) || !IsOpen(cell + Cell{step.x, 0}) || !IsOpen(cell + Cell{0, step.y})) continue;
+      const int next = IndexOf(cell + step);
+      const float length = walked[index] + glm::length(Vec2(step)) * cellSize;
+      if (length >= walked[next]) continue;
+      walked[next] = length;
+      cameFrom[next] = index;
+      frontier.emplace(length + remaining(next), next);
+    }
+  }
+  std::vector<Vec2> way;
+  for (int index = best; index != kNowhere; index = cameFrom[index]) way.push_back(MiddleOf(index));
+  std::ranges::reverse(way);
+  if (CellOf(best) == CellAt(goal)) way.push_back(goal);
+  return way;
+}
+
+std::vector<Vec2> WalkGrid::FindPath(Vec2 from, Vec2 to) const {
+  const Vec2 start = NearestWalkable(from);
+  if (!IsWalkable(start)) return {};
+  const std::vector<Vec2> way = Search(IndexOf(CellAt(start)), to);
+  std::vector<Vec2> corners;
+  for (size_t i = 0; i < way.size(); ++i)
+    if (i + 1 == way.size() || !IsClear(corners.empty() ? from : corners.back(), way[i + 1])) corners.push_back(way[i]);
+  return corners;
+}
+
+}  // namespace tavora
