@@ -4,6 +4,7 @@
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
 #include "platform/analytics.h"
+#include "progression/decoration/decoration_data_controller.h"
 
 namespace tavora {
 namespace {
@@ -32,9 +33,14 @@ bool IsShowing(const std::string& scene) {
 void FinishLevelsBelow(int level) {
   GameData& record = Store().GetGameData();
   record.CurrentTasks.clear();
-  for (int earlier = 1; earlier < level; ++earlier)
-    if (const PlayerLevelData* data = Store().GetPlayerLevelData(earlier))
-      record.DoneTasks.insert(record.DoneTasks.end(), data->TaskRequire.begin(), data->TaskRequire.end());
+  for (int earlier = 1; earlier < level; ++earlier) {
+    const PlayerLevelData* data = Store().GetPlayerLevelData(earlier);
+    if (!data) break;
+    record.DoneTasks.insert(record.DoneTasks.end(), data->TaskRequire.begin(), data->TaskRequire.end());
+    const FurnitureName furniture(data->FunitureID);
+    if (const auto state = DecorationDataController::Instance().GetDecorationState(furniture.id.value_or(0)))
+      state->SetSkin(furniture.skin.value_or(kWornSkin));
+  }
   Store().SetLevel(level);
 }
 

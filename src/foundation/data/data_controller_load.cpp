@@ -11,6 +11,7 @@
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
 
@@ -67,7 +68,7 @@ void DataController::LoadData(bool loadSceneDeco) {
   LoadVersiondata();
   IAPSilentProcesser::Instance().canProcessIAP = true;
   // TODO(VekCore): SetEnvironment (Development on a test device), then Init()
-  // TODO(DecorationDataController): LoadData()
+  DecorationDataController::Instance().LoadData();
   PlayerClassifyController::Instance().LoadData();
   Ads().LoadAdsData();
   if (!loadSceneDeco) return;

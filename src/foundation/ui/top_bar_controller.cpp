@@ -6,6 +6,7 @@
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/ui_controller.h"
+#include "progression/decoration/decoration_skin_panel.h"
 
 namespace tavora {
 namespace {
@@ -92,7 +93,7 @@ void TopBarController::OnClickCashExchange() {
 }
 
 void TopBarController::OnClickLevelBtn() {
-  // TODO(DecorationSkinPanel): nothing while one is in the scene
+  if (FindInScenes<DecorationSkinPanel>()) return;
   Instantiate(levelPanelTemplate);
   Store().showPopup = true;
 }

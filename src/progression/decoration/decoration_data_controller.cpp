@@ -5,6 +5,7 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "progression/orders/task_detail_panel.h"
 
 namespace tavora {
 namespace {
@@ -112,7 +113,7 @@ Routine DecorationDataController::OpenTaskDetail(GameTask task) {
   co_await RealSeconds(kPollSeconds);
   isCompletingTask = false;
   blocker->Destroy();
-  // TODO(TaskDetailPanel): Spawn(taskDetailTemplate, task)
+  if (!IsOnBoard()) TaskDetailPanel::Spawn(Assets().FindTemplate(kTaskDetailAddress), task);
 }
 
 }  // namespace tavora

@@ -25,7 +25,6 @@ class DecorationDataController : public Singleton<DecorationDataController>, pub
   /// Stops all input while `ShowTaskDetail` waits.
   Template blockCanvas;
   Ref<Node> blockContainer;
-  Template taskDetailTemplate;
 
   /// Reads the table and brings the saved states in line with it. Saves nothing.
   void LoadData();

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/display_item.h"
+#include "progression/decoration/main_menu_state.h"
 #include "sdk/bridge/api_controller.h"
 
 namespace tavora {
@@ -61,8 +62,9 @@ void AddRewardCards(const RewardList& rewards, const Template& card, Node& paren
 }
 
 bool PlayFromMainMenu() {
-  // TODO(MainMenuState): when it is in the scene, OnClickStartBtn() and answer true
-  return false;
+  auto* menu = FindInScenes<MainMenuState>();
+  if (menu) menu->OnClickStartBtn();
+  return menu != nullptr;
 }
 
 }  // namespace tavora

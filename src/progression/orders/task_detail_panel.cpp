@@ -12,6 +12,7 @@
 #include "foundation/ui/top_bar_controller.h"
 #include "foundation/ui/tutorial_start.h"
 #include "platform/analytics.h"
+#include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/order_rules.h"
 
 namespace tavora {
@@ -72,7 +73,8 @@ Routine TaskDetailPanel::DelayClaimReward() {
   CompleteOrder();
   co_await RealSeconds(kFlightSeconds);
   Send(RuxMessageType::OnDataChange);
-  // TODO(DecorationDataController): when FunitureID has three parts, SetDecorationSkin(second, third, true)
+  if (const FurnitureName furniture(task.FunitureID); furniture.id && furniture.skin)
+    DecorationDataController::Instance().SetDecorationSkin(*furniture.id, *furniture.skin, true);
   FollowUp();
   OnClickClose();
 }

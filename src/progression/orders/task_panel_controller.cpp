@@ -4,6 +4,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/popup.h"
 #include "foundation/ui/tutorial_start.h"
+#include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/order_rules.h"
 
 namespace tavora {
@@ -58,11 +59,11 @@ void TaskItemController::OnBtnFinishClick() {
   BtnFinish->interactable = false;
   AudioController::Instance().PlaySfx(sfx_task_complete);
   CloseList();
-  // TODO(DecorationDataController): ShowTaskDetail(gameTask)
+  DecorationDataController::Instance().ShowTaskDetail(gameTask);
 }
 
 void TaskItemController::OnBtnGoClick() {
-  // TODO(DecorationDataController): FocusTask(gameTask)
+  DecorationDataController::Instance().FocusTask(gameTask);
   CloseList();
 }
 

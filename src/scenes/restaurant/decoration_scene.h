@@ -7,4 +7,7 @@ class Node;
 
 void BuildDecorationScene(Node& scene);
 
+/// Adds the furniture's long-lived service, with its templates.
+void AddDecorationService(Node& scene);
+
 }  // namespace tavora

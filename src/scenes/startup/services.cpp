@@ -7,6 +7,7 @@
 #include "foundation/data/firebase_service_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
+#include "scenes/restaurant/decoration_scene.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/store/advertising.h"
 #include "scenes/store/store_parts.h"
@@ -24,7 +25,7 @@ void AddServices(Node& scene) {
   scene.AddChild("DailyTasksManager").Add<DailyTasksManager>();
   scene.AddChild("DailyMissionsController").Add<DailyMissionsController>();
 
-  // TODO(DecorationDataController)
+  AddDecorationService(scene);
 
   AddAdvertisingServices(scene);
   AddStoreServices(scene);

@@ -1,0 +1,279 @@
+#include "progression/decoration/decoration_item.h"
+
+#include "engine/anim/particles.h"
+#include "engine/engine.h"
+#include "foundation/core/message_manager.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/ui/top_bar_controller.h"
+#include "progression/decoration/character_ai.h"
+#include "progression/decoration/decoration_data_controller.h"
+#include "progression/decoration/decoration_skin_panel.h"
+#include "progression/decoration/menu_decoration_state.h"
+#include "progression/decoration/restaurant_camera.h"
+#include "progression/orders/order_rules.h"
+
+namespace tavora {
+namespace {
+
+using enum RuxMessageType;
+
+constexpr int kFirstFurniture = 112;
+// The menu board hangs so high that the camera has a point of its own for it.
+constexpr int kMenuBoard = 106;
+constexpr Vec2 kMenuBoardView{-3.87f, 3.15f};
+constexpr float kSettleSeconds = 0.25f;
+constexpr float kTilesLingerSeconds = 1;
+constexpr float kFocusedBubbleSeconds = 1;
+constexpr float kTutorialBubbleSeconds = 2;
+constexpr double kLeastTapGap = 0.1;
+constexpr Vec2 kHoldMarkerLift{0, 0.25f};
+
+}  // namespace
+
+std::string DecorationItem::SkinAddress(int id, int skin) {
+  return fmt::format("Furniture/{}_{}_{}", RestaurantOf(id), id, skin);
+}
+
+void DecorationItem::Start() {
+  StartRoutine(Init(kNoFurniture));
+  if (decorationBubble) decorationBubble->SetActive(false);
+  for (const RuxMessageType type :
+       {OnChangeFurnitureSkin, OnDecorationStateEnable, OnDecorationStateDisable, OnTutorial10000000, ShowTaskPopUp,
+        HideTaskPopUp, ActiveSelectSkin, OnFocusFurniture})
+    MessageManager::Instance().AddSubcriber(type, *this);
+  wantedSkin = SavedSkin();
+  StartRoutine(ChangeSkin(wantedSkin, false));
+}
+
+void DecorationItem::Handle(const Message& message) {
+  switch (message.type) {
+    case OnChangeFurnitureSkin:
+      StartRoutine(HandleFurnitureFocus(message.Get<ChangeFurnitureSkinPayload>()));
+      break;
+    case OnDecorationStateEnable:
+      if (decorationBubble) ShowDecorationBubble();
+      break;
+    case OnDecorationStateDisable:
+      if (decorationBubble) decorationBubble->SetActive(false);
+      if (isFocus) SetFocus(false);
+      break;
+    case OnTutorial10000000:
+      if (id == kFirstFurniture) StartRoutine(ShowAnimation10000000Tutorial());
+      break;
+    case ShowTaskPopUp:
+      shouldShowTaskBubble = true;
+      StartRoutine(Init(kNoFurniture));
+      break;
+    case HideTaskPopUp:
+      shouldShowTaskBubble = false;
+      taskBubble->SetActive(false);
+      break;
+    case ActiveSelectSkin:
+      HandleActiveSelectSkin(message);
+      break;
+    case OnFocusFurniture:
+      if (!taskBubble->ActiveSelf()) break;
+      CameraFurnitureFocus::Instance().Focus(*taskBubble);
+      CharacterAI::Instance().Focus(*taskBubble);
+      break;
+    default:
+      break;
+  }
+}
+
+void DecorationItem::HandleActiveSelectSkin(const Message& message) {
+  if (message.Get<int>() == id) OnClickRenovateBtn();
+}
+
+// Skins.
+
+int DecorationItem::SavedSkin() const {
+  const auto state = DecorationDataController::Instance().GetDecorationState(id);
+  return state ? state->Skin() : kWornSkin;
+}
+
+Routine DecorationItem::HandleFurnitureFocus(ChangeFurnitureSkinPayload change) {
+  if (change.furnitureId != id) {
+    co_await Seconds(kSettleSeconds);
+    StartRoutine(Init(change.furnitureId));
+    co_return;
+  }
+  CameraFurnitureFocus& camera = CameraFurnitureFocus::Instance();
+  const float moveTime = camera.FocusPosition(id == kMenuBoard ? kMenuBoardView : taskBubble->Position());
+  const bool onlyFocus = change.skin == ChangeFurnitureSkinPayload::kSavedSkin;
+  if (onlyFocus && !change.shouldPlayAppear) CharacterAI::Instance().Focus(*taskBubble);
+  if (!onlyFocus && change.shouldPlayAppear)
+    CharacterAI::Instance().OnDecorationCompleted(*taskBubble, moveTime, change.shouldFocusNextTask);
+  NoteWantedSkin(change);
+  co_await Seconds(moveTime + kSettleSeconds);
+  StartRoutine(ChangeSkin(wantedSkin, wantsAppear));
+  StartRoutine(Init(id));
+}
+
+// The camera's glides differ in length, so an earlier message may be the last to finish waiting.
+void DecorationItem::NoteWantedSkin(const ChangeFurnitureSkinPayload& change) {
+  if (change.skin == kWornSkin) return;
+  const int asked = change.skin == ChangeFurnitureSkinPayload::kSavedSkin ? SavedSkin() : change.skin;
+  wantsAppear = change.shouldPlayAppear || (wantsAppear && asked == wantedSkin);
+  wantedSkin = asked;
+}
+
+Routine DecorationItem::ChangeSkin(int newSkin, bool shouldPlayAppear) {
+  if (newSkin == skin && activeSkin) co_return;
+  skin = newSkin;
+  const int swap = ++swapCount;
+  if (activeSkin && shouldPlayAppear) {
+    PlayOnSkin("Disappear");
+    for (ParticleSystem* particles : activeSkin->GetAllInChildren<ParticleSystem>()) particles->Play();
+    if (!activeSkin->GetInChildren<TiledSkin>()) {
+      co_await NextFrame();
+      const Ref animator = activeSkin->GetInChildren<Animator>();
+      if (animator && swap == swapCount) co_await Seconds(animator->CurrentLength());
+    }
+  }
+  if (swap == swapCount) ShowSkin(shouldPlayAppear);
+}
+
+void DecorationItem::ShowSkin(bool shouldPlayAppear) {
+  Template look = Assets().FindTemplate(SkinAddress(id, skin));
+  if (!look) {
+    LogWarning("Furniture {} has no skin {}", id, skin);
+    look = Assets().FindTemplate(SkinAddress(id, kWornSkin));
+  }
+  if (activeSkin && shouldPlayAppear && activeSkin->GetInChildren<TiledSkin>())
+    activeSkin->Destroy(kTilesLingerSeconds);
+  else if (activeSkin)
+    activeSkin->Destroy();
+  EndHold();
+
+  activeSkin = Instantiate(look, GetNode());
+  PlayOnSkin(shouldPlayAppear ? "Appear" : "Idle");
+  SetFocus(isFocus);
+  if (auto* selectable = activeSkin->GetInChildren<FingerSelectable>()) {
+    selectable->onSelected.Subscribe(*this, [this](const Finger& finger) { OnSelect(finger); });
+    selectable->onReleased.Subscribe(*this, [this](const Finger&) { OnDeselected(); });
+  }
+}
+
+void DecorationItem::PlayOnSkin(const char* state) {
+  for (Animator* animator : activeSkin->GetAllInChildren<Animator>()) {
+    animator->SetEnabled(true);
+    animator->Play(state);
+  }
+}
+
+void DecorationItem::SetFocus(bool value) {
+  isFocus = value;
+  for (Animator* animator : activeSkin->GetAllInChildren<Animator>()) {
+    animator->SetEnabled(true);
+    animator->SetBool(IS_FOCUS, value);
+  }
+}
+
+// Bubbles.
+
+DecorationItem::TaskIconState DecorationItem::CurrentTaskIconState() const {
+  const PlayerLevelData* level = Store().GetPlayerLevelData(Store().Level());
+  if (!level || FurnitureName(level->FunitureID).id != id) return TaskIconState::None;
+  return AreLevelOrdersDone() ? TaskIconState::OrdersDone : TaskIconState::OrdersOpen;
+}
+
+Routine DecorationItem::Init(int furnitureId) {
+  if (!shouldShowTaskBubble) co_return;
+  taskIconState = CurrentTaskIconState();
+  const bool wasVisible = taskBubble->ActiveSelf();
+  taskBubble->SetActive(taskIconState != TaskIconState::None);
+  if (taskIconState == TaskIconState::OrdersDone) {
+    PlayOnTaskBubble("TaskComplete");
+  } else if (furnitureId == id) {
+    PlayOnTaskBubble("TaskComplete");
+    co_await Seconds(kFocusedBubbleSeconds);
+    PlayOnTaskBubble("Idle");
+  } else {
+    PlayOnTaskBubble(wasVisible ? "Idle" : "RandomDelay");
+  }
+}
+
+Routine DecorationItem::ShowAnimation10000000Tutorial() {
+  PlayOnTaskBubble("TaskComplete");
+  co_await Seconds(kTutorialBubbleSeconds);
+  PlayOnTaskBubble("Idle");
+}
+
+void DecorationItem::PlayOnTaskBubble(const char* state) {
+  if (taskBubble->ActiveSelf()) taskBubble->GetInChildren<Animator>()->Play(state);
+}
+
+void DecorationItem::ShowDecorationBubble() {
+  const DecorationDataController& furniture = DecorationDataController::Instance();
+  const auto state = furniture.GetDecorationState(id);
+  if (!state) return;
+  int owned = 0;
+  bool affordable = false;
+  for (int index = 0; index < state->SkinCount(); ++index) {
+    owned += state->CanApplySkin(index);
+    affordable |= state->IsLocked(index) && furniture.GetDecorationData(id).PriceOf(index) <= Store().Gold();
+  }
+  decorationBubble->SetActive(skin != kWornSkin);
+  affordableMarker->SetActive(affordable);
+  ownedText->SetText(fmt::format("{}/{}", owned, state->SkinCount() - 1));
+}
+
+bool DecorationItem::AcceptTap() {
+  if (Time().now - btnTimeStamp < kLeastTapGap) return false;
+  btnTimeStamp = Time().now;
+  return true;
+}
+
+void DecorationItem::OnClickTaskBtn() {
+  if (!AcceptTap()) return;
+  PlayOnTaskBubble("Idle");
+  CharacterAI::Instance().Focus(*taskBubble);
+  if (auto* topBar = FindInScenes<TopBarController>()) topBar->OnClickLevelBtn();
+}
+
+void DecorationItem::OnClickRenovateBtn() {
+  if (!AcceptTap()) return;
+  const Ref panel = FindInScenes<DecorationSkinPanel>(true);
+  // One piece at a time: another's preview would be left standing.
+  if (panel->ActiveAndEnabled()) return;
+  CameraFurnitureFocus::Instance().Focus(GetNode());
+  CharacterAI::Instance().Focus(*taskBubble);
+  const bool shouldBackDecoration = FindInScenes<MenuDecorationState>() != nullptr;
+  panel->Machine().ChangeState(DecorationSkinPanel::kStateName);
+  panel->Init(id, shouldBackDecoration);
+  SetFocus(true);
+}
+
+// The long press.
+
+void DecorationItem::OnSelect(const Finger& finger) {
+  currentFinger = finger;
+  if (isSelected || Time().now - timeStamp <= holdTrigger) return;
+  isSelected = true;
+  timeStamp = Time().now;
+}
+
+void DecorationItem::OnDeselected() {
+  EndHold();
+  timeStamp = Time().now;
+}
+
+void DecorationItem::Update() {
+  if (!isSelected) return;
+  const double held = Time().now - timeStamp;
+  if (held > holdDuration) {
+    EndHold();
+    OnClickRenovateBtn();
+  } else if (held > holdTrigger && !activeFingerHold) {
+    activeFingerHold = Instantiate(fingerHoldTemplate);
+    activeFingerHold->SetPosition(currentFinger.WorldPosition() + kHoldMarkerLift);
+  }
+}
+
+void DecorationItem::EndHold() {
+  isSelected = false;
+  if (activeFingerHold) activeFingerHold->Destroy();
+}
+
+}  // namespace tavora

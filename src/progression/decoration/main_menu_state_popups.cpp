@@ -1,0 +1,99 @@
+#include "economy/ads/ads_controller.h"
+#include "engine/engine.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/firebase_service_controller.h"
+#include "foundation/ui/top_bar_controller.h"
+#include "foundation/ui/tutorial_start.h"
+#include "progression/decoration/decoration_data_controller.h"
+#include "progression/decoration/main_menu_state.h"
+#include "progression/orders/daily_missions_controller.h"
+
+namespace tavora {
+namespace {
+
+constexpr int kFirstLevelWithOffers = 6;
+constexpr double kShopOfferGapSeconds = 6 * 3600;
+constexpr double kStarterOfferGapSeconds = 60;
+
+/// When `seconds` have passed since the time stamp kept under `key`, renews it and answers true.
+bool TakeTurn(const char* key, double seconds) {
+  const double now = GlobalTimer::Instance().GetUnixTimeStampNow();
+  if (now - ParseNumber<double>(Prefs().GetString(key)).value_or(0) < seconds) return false;
+  Prefs().SetString(key, fmt::format("{}", now));
+  return true;
+}
+
+}  // namespace
+
+void MainMenuState::ShowUpdatePrompt() {
+  if (Store().CheckVersion() || !Store().newUpdateData.show || Prefs().GetInt("First_Play") != 1) return;
+  // TODO(UpdateVersionPanel):
+  // Instantiate<UpdateVersionPanel>(updateVersionTemplate).Init(Store().newUpdateData.obligatory)
+}
+
+void MainMenuState::ShowFirstTutorial() {
+  if (!StartTutorialOnce("10000000", tutorial10000000Template)) return;
+  FirebaseServiceController::Instance().LogEvent("tutorial_begin");
+  FirebaseServiceController::Instance().LogUserGuideByStep("1_game_start");
+}
+
+void MainMenuState::ShowStartUpPopup(bool levelJustEnded) {
+  DailyMissionsController::Instance().CheckNotification();
+  if (levelJustEnded || Store().Level() < kFirstLevelWithOffers) return;
+  if (ShowIntroduction() || ShowLaunchOffer() || ShowRemoveAdsOffer()) return;
+  if (Ads().ShowStarter) return ShowStarterPackAfterBoard();
+  // TODO(StarterPackIcon): when IsStarterPackActive(), CheckOpenPanelStater()
+}
+
+bool MainMenuState::ShowLaunchOffer() {
+  if (!std::exchange(Store().FirstCheckOpen, false)) return false;
+  const bool freeOfferTaken = Prefs().GetInt("Ad_EnergyChest_1", -1) == DateTime::Now().DayOfYear();
+  if (freeOfferTaken || !TakeTurn("FirstCheckOpenShop", kShopOfferGapSeconds))
+    return ShowStarterPackAfterInterAds(nullptr);
+  if (auto* topBar = FindInScenes<TopBarController>()) topBar->OnClickOpenShop("ItemsShop");
+  return true;
+}
+
+bool MainMenuState::ShowRemoveAdsOffer() {
+  // TODO(RemoveAdsPopup): when RemoveAdsIcon::IsRemoveAdsActive(), !DecorationDataController::isCompletingTask and
+  // ShouldShowRemovePopUp(), instantiate removeAdsPopUpTemplate
+  return false;
+}
+
+void MainMenuState::ShowStarterPackAfterBoard() {
+  if (TakeTurn("StarterPackAfterBFM", kStarterOfferGapSeconds) && ShowStarterPackAfterInterAds(nullptr))
+    Ads().ShowStarter = false;
+}
+
+bool MainMenuState::ShowDailyMissionTut() {
+  return Store().Level() == kDailyMissionLevel && Prefs().GetInt(kCanShowDailyMission) == 1 &&
+         StartTutorialOnce("ShowDailyMission", dailyMissionTutTemplate);
+}
+
+bool MainMenuState::ShowEventPassTut() {
+  if (Store().IsDoneTutorial("ShowEventPass") || Prefs().GetInt(kCanShowEventPass) != 1) return false;
+  // TODO(EventPassController): the introduction
+  return false;
+}
+
+bool MainMenuState::IsStarterPackActive() const {
+  return false;  // TODO(StarterPackIcon): the icon exists and IsStarterPackActive()
+}
+
+bool MainMenuState::ShowStarterPackAfterInterAds([[maybe_unused]] Action callBack) {
+  if (!IsStarterPackActive()) return false;
+  // TODO(StarterPackIcon): OnClick(callBack)
+  return true;
+}
+
+void MainMenuState::CallBackShowRelax() {
+  // TODO(RelaxCornerIcon): when IsStarterPackActive(), OnClick()
+}
+
+void MainMenuState::CheckShowStory_OpenRes2() { StartTutorialOnce("Story_OpenRes2", pfStory_OpenRes2); }
+
+void MainMenuState::ShowRateUsTemplate() {
+  // TODO(RateUsController): Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true)
+}
+
+}  // namespace tavora
