@@ -15,7 +15,8 @@ std::string FaultOfCell(const BoardController& board, IHolder& cell) {
   if (cell.GetTransform().ChildCount() != std::ssize(records)) return "has other views under it than it has records";
   if (records.empty()) return view ? "has an occupant but no record" : "";
   if (!view || view->GetIngameItemData() != records.front()) return "is not occupied by the view of its record";
-  if (board.GetItemController(records.front()->InstanceID) != view) return "has an occupant that the board does not list";
+  if (board.GetItemController(records.front()->InstanceID) != view)
+    return "has an occupant that the board does not list";
   const Node& node = view->GetTransform();
   if (node.Parent() != &cell.GetTransform()) return "has an occupant that stands elsewhere";
   if (!node.ActiveSelf() || !node.blocksRaycasts) return "has an occupant that takes no pointer";
