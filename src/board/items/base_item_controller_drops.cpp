@@ -53,10 +53,10 @@ void BaseItemController::CheckCanDropItem() {
   const bool charged = itemData->CurrentItemCandrop > 0;
   const bool subDropsWait = itemData->CurrentSubTypeItemCandrop > 0;
   if (charged || subDropsWait) EffectItemController->HideClock();
+  SetActiveItemEff(ITEM_EFFECT::effCanDropSub, subDropsWait);
   if (charged) return DOCanDropItemAnimation();
   for (const auto marker : {ITEM_EFFECT::goTapMe, ITEM_EFFECT::effCanDrop, ITEM_EFFECT::effChestCanDrop})
     SetActiveItemEff(marker, false);
-  SetActiveItemEff(ITEM_EFFECT::effCanDropSub, subDropsWait);
   subDropsWait ? DOCanMergeAnimation(Vec2{0}) : ApplyExhaustion();
 }
 

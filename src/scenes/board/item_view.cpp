@@ -44,7 +44,7 @@ void AddStates(Animator& animator, Node& body, Node& icon, Node& overlay) {
 void AddClock(const kit::Part<EffectItemController>& effects) {
   const auto clock = kit::Box(effects, "Clock").CenterOn(kit::kCenter, EffectItemController::kClockRest);
   const auto face = kit::Icon(clock, "Face", "clock_face", 50).CenterOn(kit::kCenter, Vec2{-12});
-  const auto mask = kit::Icon(face, "ClockMask", "clock_fill", 50);
+  const auto mask = kit::Icon(face, "ClockMask", "clock_fill", 50).Tinted(kWhite.WithAlpha(0.7f));
   mask->fill = Image::Fill::CounterClockwise;
   effects->ClockMask = mask;
   effects->Clock = clock.Hidden();
@@ -58,7 +58,7 @@ Node& Mark(Node& effects, std::string name, const std::string& picture, float si
 
 void AddMarks(const kit::Part<EffectItemController>& effects) {
   effects->goMax = Mark(effects, "goMax", "mark_max", 42, {-36, -37});
-  effects->CanOpenChest = Mark(effects, "CanOpenChest", "mark_key", 46, {35, 35});
+  effects->CanOpenChest = Mark(effects, "CanOpenChest", "mark_key", 48, {35, -35});
   effects->goDailyTaskComplete = Mark(effects, "goDailyTaskComplete", "tick_daily", 38, {37, -37});
   effects->goTaskComplete = Mark(effects, "goTaskComplete", "tick", 38, {37, -37});
 }

@@ -36,11 +36,11 @@ struct MergeScreen {
 
 void AddRoom(Node& canvas) {
   kit::Picture(canvas, "backdrop").Fill({0, 0, 0, kBackdropBottom})->mode = Image::Mode::Cover;
-  kit::Shade(canvas, "CounterFront", Color::Hex(0x23827F)).AlongBottom().Height(kBackdropBottom + 1);
+  kit::Tiles(canvas, "counter_front").AlongBottom().Height(kBackdropBottom);
   const auto counter = kit::Tiles(canvas, "counter");
   counter.AlongBottom({0, 0, 0, kCounterTop - counter.node.Size().y});
   kit::Tiles(canvas, "floor").AlongBottom().Height(kFloorHeight);
-  kit::Tiles(canvas, "awning").AlongTop({0, 82, 0, 0});
+  kit::Tiles(canvas, "awning").AlongTop({0, 82, 0, 0}).Height(85)->pictureScale = 0.5f;
   kit::Tiles(canvas, "fascia").AlongTop();
 }
 
