@@ -90,6 +90,19 @@ TEST_F(BoardSceneTest, TutorialsStartOnceEachAndOnePerVisit) {
   EXPECT_THAT(opened, testing::EndsWith("20000000 "));
 }
 
+TEST_F(BoardSceneTest, OrderedItemsAreTickedCountedAndLeftOutOfTheHint) {
+  Open({{kCone, 0, 0}, {kCone, 1, 0}, {kPop, 4, 4}, {kPop, 5, 5, COBWEBBED}});
+  Store().ListGameCurrentTasks.at(0).CompleteCondition = {{kPop, "2"}};
+  Board().CheckItemOnBoardTask();
+  EXPECT_TRUE(Shows("4_4", "goTaskComplete"));
+  EXPECT_FALSE(Shows("5_5", "goTaskComplete") || driver->Find("taskNotification"));
+  driver->Drag("0_0", "1_0");
+  EXPECT_TRUE(Shows("1_0", "goTaskComplete"));
+  EXPECT_EQ(driver->TextOf("taskNotification"), "1");
+  Board().CheckCanMerge();
+  EXPECT_FALSE(Board().icCanMerge1);
+}
+
 TEST_F(BoardSceneTest, AToastDropsTheNextOneUntilItHasGone) {
   Open({{kCone, 0, 0}});
   GamePlayState::Instance().ShowNotification("The first");

@@ -16,7 +16,8 @@ void Report(const std::string& property, const std::string& key, int value) {
   Service<Analytics>().SetUserProperty(property, std::to_string(value));
 }
 
-// Kept in the preferences "<property>count" and "<property>stamp". It starts at 0, and grows on the first visit of each day by what `growth` makes of two days of the year.
+// Kept in the preferences "<property>count" and "<property>stamp". It starts at 0, and grows on the first visit of each
+// day by what `growth` makes of two days of the year.
 void CountDays(const std::string& property, int (*growth)(int lastVisit, int today)) {
   const std::string count = property + "count", stamp = property + "stamp";
   const int today = DateTime::Now().DayOfYear(), lastVisit = Prefs().GetInt(stamp);
