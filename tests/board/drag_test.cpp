@@ -128,6 +128,22 @@ TEST_F(DragTest, BubblesFollowMergesOncePerIdAndBurstEvenUnderTheFinger) {
   EXPECT_TRUE(BoardIsSound());
 }
 
+TEST_F(DragTest, AStoredChestLeavesItsCellAndGivesUpItsOpening) {
+  Open({{kChest, 2, 2}}, [](GameData& record) {
+    record.IIDOnBoard[0]->UnlockStart = IngameItemData::kOpening;
+    record.IIDOnBoard[0]->DropItemTimeStamp = BoardTimeNow();
+    record.CurrentUnlockChest = record.IIDOnBoard[0]->InstanceID;
+  });
+  Carry({Pixel("2_2"), Pixel("2_0"), Pixel("BtnInventory")});
+  Board().CurrentMoveItem->GetTransform().Get<BaseItemController>()->SetIsDropInventory(true);
+  driver->Up();
+  const GameData& record = Store().GetGameData();
+  ASSERT_EQ(record.IIDInInventory.size(), 1);
+  EXPECT_EQ(record.IIDInInventory[0]->UnlockStart, IngameItemData::kClosed);
+  EXPECT_TRUE(record.IIDOnBoard.empty() && record.CurrentUnlockChest.empty());
+  EXPECT_TRUE(BoardIsSound());
+}
+
 TEST_F(DragTest, TheHintPrefersACobwebAndStopsAtATap) {
   Open({{kCocoa, 0, 0}, {kCocoa, 1, 0}, {kCone, 2, 2}, {kCone, 3, 3}, {kCone, 6, 2, COBWEBBED}});
   const Node& icon = *ViewAt("2_2").GetTransform().Find("Icon");
