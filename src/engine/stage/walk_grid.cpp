@@ -52,8 +52,9 @@ std::vector<Vec2> WalkGrid::Search(int start, Vec2 goal) const {
   while (!frontier.empty() && CellOf(best) != CellAt(goal)) {
     const int index = frontier.top().second;
     frontier.pop();
-    if (remaining(index) < remaining(best)) best = index;
     const Cell cell = CellOf(index);
+    // A goal on the border between cells is just as near to a neighbour of its own cell.
+    if (cell == CellAt(goal) || remaining(index) < remaining(best)) best = index;
     for (const Cell step : kSteps) {
       if (!IsOpen(cell + step) || !IsOpen(cell + Cell{step.x, 0}) || !IsOpen(cell + Cell{0, step.y})) continue;
       const int next = IndexOf(cell + step);
