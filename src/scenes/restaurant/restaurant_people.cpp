@@ -9,6 +9,8 @@
 #include "progression/decoration/scene_behaviours.h"
 #include "progression/decoration/wandering_states.h"
 #include "scenes/kit/kit.h"
+#include "progression/decoration/character_gift.h"
+#include "scenes/shell/reward_popup.h"
 
 namespace tavora {
 namespace {
@@ -64,6 +66,19 @@ Walker AddWalker(Node& parent, std::string name, const std::string& skin, WalkGr
   return {follower, person, animator};
 }
 
+void AddGift(Node& character) {
+  const auto gift = kit::Box(character, "CharacterGift").With<CharacterGift>();
+  const auto bubble = kit::Picture(gift, "task_bubble").Named("giftPopUp").Size(136, 160);
+  bubble.Sorted(stage_order::kEffects).Hidden().node.pivot = kit::kBottom;
+  bubble.node.anchoredPosition = {0, kPersonScale * kit::kPersonSize.y};
+  kit::Icon(bubble, "Icon", "icon_300_1_1", 104).CenterOn(kit::kCenter, {0, 14});
+  kit::Icon(bubble, "Video", "icon_video", 56).CenterOn(kit::kTopRight, {-8, -8});
+  kit::Bob(bubble, 5);
+  kit::Tappable(bubble, gift.Bind(&CharacterGift::OnClickFreeGift));
+  gift->giftPopUp = bubble;
+  gift->rewardPanelTemplate = RewardPanelTemplate;
+}
+
 void AddHeroine(Node& parent, WalkGrid& grid, const RoomLayout& home) {
   const Walker walker = AddWalker(parent, "Heroine", "chef", grid, home.ToWorld(home.heroine));
   Skeleton& person = *walker.person;
@@ -88,7 +103,7 @@ void AddHeroine(Node& parent, WalkGrid& grid, const RoomLayout& home) {
   heroine->target->SetPosition(heroine.node.Position());
   walker.follower->speed = kHeroineSpeed;
   heroine.With<FingerTap>()->onTap.Subscribe(*heroine, std::bind_front(&CharacterAI::OnFingerTap, &*heroine));
-  // TODO(CharacterGift)
+  AddGift(heroine);
 }
 
 void AddGuest(Node& parent, WalkGrid& grid, const std::string& skin, const std::vector<Ref<Node>>& places) {

@@ -1,0 +1,73 @@
+#include "progression/decoration/character_gift.h"
+
+#include "economy/ads/ads_controller.h"
+#include "engine/engine.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/firebase_service_controller.h"
+#include "foundation/rewards/reward_panel_controller.h"
+#include "progression/decoration/lucky_gift.h"
+
+namespace tavora {
+namespace {
+
+constexpr int kFirstLevel = 5;
+constexpr float kCheckSeconds = 10;
+constexpr float kPulseScale = 1.15f;
+
+}  // namespace
+
+void CharacterGift::Start() {
+  originGiftScale = giftPopUp->Child(0).scale;
+  StartRoutine(AppearanceLoop());
+}
+
+bool CharacterGift::CanOffer() const {
+  return Store().Level() >= kFirstLevel && Ads().CanShowAds(adsName) && Ads().IsRewardVideoAdsReady();
+}
+
+Routine CharacterGift::AppearanceLoop() {
+  bool reported = false;
+  while (true) {
+    co_await Seconds(kCheckSeconds);
+    giftPopUp->SetActive(CanOffer());
+    if (!giftPopUp->ActiveSelf()) continue;
+    if (!std::exchange(reported, true)) FirebaseServiceController::Instance().LogAdsShow(adsName);
+    Pulse();
+  }
+}
+
+void CharacterGift::Pulse() {
+  tween::Scale(*giftPopUp, kPulseScale, 0.25f).SetEase(Ease::OutBack);
+  tween::Scale(*giftPopUp, 1, 0.2f).SetDelay(0.2f);
+  Node& icon = giftPopUp->Child(0);
+  tween::Scale(icon, originGiftScale * kPulseScale, 0.3f).SetDelay(5).SetEase(Ease::OutBack);
+  tween::Scale(icon, originGiftScale, 0.25f).SetDelay(5.25f).SetEase(Ease::OutBack);
+}
+
+void CharacterGift::OnClickFreeGift() {
+  WatchForGift();
+  giftPopUp->SetActive(false);
+}
+
+void CharacterGift::WatchForGift() {
+  const auto gift = std::make_shared<KeyValue>();
+  Ads().WatchVideo({.placement = adsName,
+                    .grant = [gift, source = adsName] { *gift = GrantLuckyGift({}, source); },
+                    .asker = this,
+                    .present = [this, gift] { OnRewardGift(*gift); },
+                    .closed = [this] { OnAdsClose(); }});
+}
+
+void CharacterGift::OnRewardGift(KeyValue gift) {
+  hasClaimReward = true;
+  StartAsync(DelayRewardGift(std::move(gift)));
+}
+
+Routine CharacterGift::DelayRewardGift(KeyValue gift) {
+  co_await NextFrame();
+  Pack pack;
+  pack.Items.push_back(gift);
+  RewardPanelController::Spawn(rewardPanelTemplate, pack);
+}
+
+}  // namespace tavora
