@@ -15,9 +15,9 @@ namespace {
 
 constexpr Color kLawn = Color::Hex(0xA9CF7E);
 // In world units. The camera looks a little below its target, so that a piece clears the skin panel.
-constexpr Vec2 kCameraOffset{0, -2.2f};
+constexpr Vec2 kCameraOffset{0, -3};
 constexpr float kCameraSize = 10;
-constexpr Rect kPanArea{{-13, -14}, {13, 3.5f}};
+constexpr Rect kPanArea{{-13, -13}, {13, 4}};
 constexpr float kPanSlack = 0.6f;
 
 Node& FingerHoldTemplate(Node& parent) {
@@ -132,7 +132,7 @@ void AddRestaurantStage(Node& scene) {
   const int active = DecorationDataController::Instance().GetActiveRestaurant();
   const RoomLayout& home = Rooms().at(std::min<size_t>(active, Rooms().size() - 1));
   AddPeople(scene, home);
-  AddCameraRig(scene, home.ToWorld(home.heroine) - 2.0f * kCameraOffset);
+  AddCameraRig(scene, home.ToWorld(home.heroine) - 1.7f * kCameraOffset);
 }
 
 }  // namespace tavora

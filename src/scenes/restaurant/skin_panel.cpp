@@ -23,7 +23,7 @@ Node& SkinCardTemplate(Node& parent) {
   card->focusFrame = frame;
 
   const auto slot = kit::Slot(card, "Slot", 0).Size(252, 214).Pin(kit::kTop, {0, -20});
-  card->skinIcon = kit::Box(slot, "skinIcon", {228, 194});
+  card->skinIcon = kit::Box(slot, "skinIcon", {240, 210});
   card->lockIcon = kit::Icon(slot, "lockIcon", "icon_lock", 68).Pin(kit::kTopRight, {10, 10});
   card->ownedMark = kit::Icon(card, "ownedMark", "tick", 72).Pin(kit::kBottom, {0, 34});
 
