@@ -5,11 +5,11 @@
 #include "foundation/core/animation_utilities.h"
 #include "foundation/data/data_controller.h"
 #include "progression/decoration/character_ai.h"
+#include "progression/decoration/character_gift.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/decoration/scene_behaviours.h"
 #include "progression/decoration/wandering_states.h"
 #include "scenes/kit/kit.h"
-#include "progression/decoration/character_gift.h"
 #include "scenes/shell/reward_popup.h"
 
 namespace tavora {

@@ -1,0 +1,114 @@
+#include "foundation/core/animation_utilities.h"
+#include "foundation/core/message_manager.h"
+#include "progression/decoration/character_ai.h"
+#include "progression/decoration/decoration_skin_panel.h"
+#include "restaurant_fixture.h"
+
+namespace tavora {
+namespace {
+
+using testing::ElementsAre;
+
+class MainMenu : public RestaurantTest {
+ protected:
+  /// Two levels, the first of which is level 2.
+  void UseShortGame() {
+    SetTable("task_data", R"([
+      {"TaskID":"0_9_1","TaskType":1,"FunitureID":"1_101","CompleteCondition":[{"Key":"2_1_2","Value":"1"}]},
+      {"TaskID":"0_9_2","TaskType":1,"FunitureID":"1_106","CompleteCondition":[{"Key":"2_1_3","Value":"1"}]}])");
+    SetTable("Level_Data", R"([
+      {"Level":1,"TaskRequire":[]},
+      {"Level":2,"TaskRequire":["0_9_1"],"FunitureID":"1_101_1","IconID":"furniture_101","Rewards":[
+        {"Key":"204_4_3","Value":"2"},{"Key":"Gem","Value":"4"},{"Key":"2_1_1","Value":"1"},{"Key":"3_1_1","Value":"0"}]},
+      {"Level":3,"TaskRequire":["0_9_2"],"FunitureID":"1_106_1","IconID":"furniture_106"}])");
+    SetTable("DiscoveryList", "[]");
+  }
+  void TapWhenThere(const char* name) {
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap(name); }, 8)) << name;
+    driver->Wait(0.6);
+    driver->Tap(name);
+  }
+};
+
+TEST_F(MainMenu, TheCoreLoopByTapsAloneIsKeptOverARestart) {
+  UseShortGame();
+  StartQuietly(2, [](GameData& record) {
+    record.IIDOnBoard = {Item("1_2_4", 4, 3), Item("2_1_2", 1, 1)};
+    Store().SetGold(1000);
+  });
+  EXPECT_EQ(driver->TextOf("taskNotification"), "1");
+  driver->Tap("goBtnPlay");
+  WaitForScene(kMergeScene);
+  TapWhenThere("BtnFinish");
+  driver->Wait(3);
+  if (!driver->Find("BtnLevelUp")) TapWhenThere("BtnLevelPanel");
+  TapWhenThere("BtnLevelUp");
+  WaitForScene(kDecorationScene);
+
+  EXPECT_THAT(Shown(101), ElementsAre("1_101_0"));
+  ASSERT_TRUE(driver->WaitUntil([] { return Piece(101).activeSkin->Get<Animator>()->IsPlaying("Appear"); }, 3));
+  EXPECT_TRUE(CharacterAI::Instance().characterAnimator->skeletonAnimator->IsPlaying("happy"));
+  driver->Wait(0.3);
+  Shot("level_end");
+  TapWhenThere("Skin3/btnUnlock");
+  TapWhenThere("applyBtn");
+  TapWhenThere("goBtnPlay");
+  WaitForScene(kMergeScene);
+
+  Kill();
+  StartGame();
+  EXPECT_EQ(Store().Level(), 3);
+  EXPECT_THAT(Shown(101), ElementsAre("1_101_3"));
+  EXPECT_TRUE(driver->CanTap("Furniture106/taskBubble"));
+}
+
+TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
+  UseShortGame();
+  StartQuietly(2, [](GameData& record) { record.ListItemInQueue.clear(); });
+  const int gold = Store().Gold(), gems = Store().Gem();
+  FinishOrders(Store().GetGameData());
+  Store().x2Rewards = 2;
+  Send(RuxMessageType::OnLoadingCompleted);
+  driver->Frame();
+  EXPECT_EQ(Store().x2Rewards, 1);
+  EXPECT_TRUE(FindInScenes<DecorationSkinPanel>(true)->callBackWhenClose);
+  Kill();
+  StartGame();
+  EXPECT_EQ(Store().Level(), 3);
+  EXPECT_EQ(Store().Gold(), gold + 2 * 2 * 8);
+  EXPECT_EQ(Store().Gem(), gems + 2 * 4);
+  EXPECT_EQ(Store().CountItemInQueue(), 2);
+  EXPECT_THAT(Shown(101), ElementsAre("1_101_1"));
+
+  FinishOrders(Store().GetGameData());
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("should_open_starter"), 1);
+  Restart();
+  EXPECT_EQ(Store().Level(), 4);
+  EXPECT_FALSE(driver->Find("taskBubble"));
+}
+
+TEST_F(MainMenu, AnOrderLeadsFromTheBoardToItsFurnitureAndItsDetail) {
+  UseShortGame();
+  StartQuietly(3);
+  GoTo(kMergeScene);
+  Send(RuxMessageType::OnBackToMergeScene);
+  Furniture().ShowTaskDetail(*Store().GetGameTaskData("0_9_2"));
+  WaitForScene(kDecorationScene);
+  EXPECT_TRUE(Furniture().isCompletingTask);
+  EXPECT_FALSE(driver->CanTap("goBtnPlay"));
+  driver->Wait(1);
+  EXPECT_LT(glm::distance(CameraTarget(), Vec2{-3.87f, 3.15f}), 0.01f);
+  EXPECT_TRUE(driver->CanTap("playBtn"));
+}
+
+TEST_F(MainMenu, PlayOpensTheLevelPanelWhileAMilestoneWaits) {
+  SetTable("Milestones_Data", R"([{"ID":1,"LevelRequire":[1,2],"IconID":"icon_23_6_1"}])");
+  StartAtLevel(3);
+  TapWhenThere("goBtnPlay");
+  driver->Wait(1);
+  EXPECT_TRUE(driver->CanTap("BtnClaimMilestone"));
+}
+
+}  // namespace
+}  // namespace tavora
