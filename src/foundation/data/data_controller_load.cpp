@@ -3,6 +3,7 @@
 #include "economy/ads/iron_source_ads_controller.h"
 #include "economy/ads/player_classify_controller.h"
 #include "economy/ads/ump_manager.h"
+#include "economy/pass/event_pass_data_controller.h"
 #include "economy/store/iap_silent_processer.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
@@ -91,8 +92,8 @@ void DataController::PrepareGameData() {
   newUpdateData = Services().GetNewUpdateData().Parse<NewUpdateData>();
   itemsConfig = Services().GetShopItemConfig().Parse<std::vector<ShopItemConfig>>();
   DailyTasksManager::Instance().PrepareGameData();
-  // TODO(EventPassDataController): LoadDefaultEventPassData()
-  // TODO(ItemEventPassDataController): LoadDefaultItemEventPassData()
+  EventPassDataController::Instance().LoadDefaultEventPassData();
+  ItemEventPassDataController::Instance().LoadDefaultItemEventPassData();
 }
 
 void DataController::LoadLocalData() {

@@ -1,5 +1,6 @@
 #include "progression/decoration/decoration_skin_panel.h"
 
+#include "economy/pass/event_pass_data_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/data/data_controller.h"
@@ -15,9 +16,7 @@ constexpr int kLastFurnitureOfFirstRestaurant = 109;
 constexpr int kRateUsFurniture = 113;
 constexpr const char* kRateUsPrompt = "ShowRateUsPrompt";
 
-int EventPassLevel() {
-  return 8;  // TODO(EventPassDataController): GetLevelOpenEvent()
-}
+int EventPassLevel() { return EventPassDataController::Instance().GetLevelOpenEvent(); }
 
 void AllowIntroductions(bool eventPassDue) {
   if (Store().Level() == MainMenuState::kDailyMissionLevel) Prefs().SetInt(MainMenuState::kCanShowDailyMission, 1);

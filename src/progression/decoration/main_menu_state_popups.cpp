@@ -1,4 +1,5 @@
 #include "economy/ads/ads_controller.h"
+#include "economy/pass/event_pass_controller.h"
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
@@ -72,8 +73,7 @@ bool MainMenuState::ShowDailyMissionTut() {
 
 bool MainMenuState::ShowEventPassTut() {
   if (Store().IsDoneTutorial("ShowEventPass") || Prefs().GetInt(kCanShowEventPass) != 1) return false;
-  // TODO(EventPassController): the introduction
-  return false;
+  return eventPassController->Introduce();
 }
 
 bool MainMenuState::IsStarterPackActive() const {

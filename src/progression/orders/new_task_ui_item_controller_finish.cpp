@@ -1,5 +1,6 @@
 #include "board/items/item_data_base.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/pass/event_pass_rules.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
@@ -76,9 +77,7 @@ void NewTaskUIItemController::PayAndLeave() {
   APIController::Instance().TrackTask(gameTask.TaskID, TaskQuestStatus::done);
 }
 
-void NewTaskUIItemController::SetEventPass() {
-  // TODO(EventPassController): when "ShowEventPass" is done and the pass is open, award GetTotalTicket() from BtnFinish
-}
+void NewTaskUIItemController::SetEventPass() { event_pass::AwardTickets(GetTotalTicket(), BtnFinish->Center()); }
 
 int NewTaskUIItemController::GetX(const std::string& id) {
   const ItemDataBase* item = Store().GetItemDataBase(id);

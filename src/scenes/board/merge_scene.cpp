@@ -6,6 +6,7 @@
 #include "scenes/board/item_view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/orders/order_screens.h"
+#include "scenes/pass/pass_screens.h"
 #include "scenes/shell/play_shell.h"
 
 namespace tavora {
@@ -78,7 +79,7 @@ void AddSideColumn(const MergeScreen& screen) {
 }
 
 void AddAwningWidgets(const MergeScreen& screen) {
-  kit::Box(screen.play, "PassPlace", {500, 68}).Pin(kit::kTopRight, {-16, -108});  // TODO(EventPass): the pass's bar
+  AddPassBar(kit::Box(screen.play, "PassPlace", {500, 68}).Pin(kit::kTopRight, {-16, -108}));
   screen.state->cheat = kit::Box(screen.play, "cheat", {140, 60}).Pin(kit::kTopLeft, {180, -108}).Hidden();
   // TODO(Cheat): the developer tools' button
 }

@@ -7,6 +7,7 @@
 #include "progression/decoration/menu_decoration_state.h"
 #include "scenes/kit/kit.h"
 #include "scenes/orders/order_screens.h"
+#include "scenes/pass/pass_screens.h"
 #include "scenes/restaurant/furniture_looks.h"
 #include "scenes/restaurant/restaurant_stage.h"
 #include "scenes/restaurant/skin_panel.h"
@@ -33,7 +34,7 @@ void AddSideIcons(const kit::Part<MainMenuState>& menu, const PlayShell& shell) 
   MakeMissionButton(
       kit::MenuButton(left, "DailyMissionBtn", "icon_missions", "txt_missions", nullptr, kit::kTealButton), false);
 
-  // TODO(EventPassController): its button, in `left`, and menu->eventPassController
+  menu->eventPassController = AddPassEntry(*menu.node.Parent(), left);
 
   const auto right = SideColumn(menu, "RightIcons", kit::kTopRight);
   MakeCornerGroup(*shell.ui, right, Corner::Right);

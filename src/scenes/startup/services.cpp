@@ -1,3 +1,4 @@
+#include "economy/pass/event_pass_data_controller.h"
 #include "engine/host/audio.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/global_timer.h"
@@ -30,7 +31,8 @@ void AddServices(Node& scene) {
   AddAdvertisingServices(scene);
   AddStoreServices(scene);
 
-  // TODO(EventPassDataController)
+  scene.AddChild("EventPassDataController").Add<EventPassDataController>();
+  scene.AddChild("ItemEventPassDataController").Add<ItemEventPassDataController>();
 
   // TODO(PushNotificationController)
 

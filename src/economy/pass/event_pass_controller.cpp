@@ -1,0 +1,78 @@
+#include "economy/pass/event_pass_controller.h"
+
+#include <cmath>
+
+#include "economy/pass/event_pass_panel_controller.h"
+#include "economy/pass/event_pass_rules.h"
+#include "engine/engine.h"
+#include "foundation/core/tool_helper.h"
+#include "foundation/data/data_controller.h"
+
+namespace tavora {
+
+using namespace event_pass;
+
+void EventPassController::Start() {
+  const auto& season = EventPassDataController::Instance();
+  timeStart = ToolHelper::ToDateTime(season.GetDayStartEvent(), '/');
+  timeEnd = ToolHelper::ToDateTime(season.GetDayEndEvent(), '/');
+  if (season.GetActiveEvent() && CanDisPlayPackAfterOpen() && epBtn) ShowEntry();
+}
+
+void EventPassController::ShowEntry() {
+  if (!isInGame) epBtn->SetActive(true);
+  if (txtCountdown) StartRoutine(CountDown());
+  RefreshBadge();
+}
+
+bool EventPassController::CanDisPlayPackAfterOpen() { return CurrentPhase() == Phase::Running; }
+
+bool EventPassController::CanDisplayPack() const {
+  const auto& season = EventPassDataController::Instance();
+  const DateTime now = DateTime::Now();
+  return timeStart <= now && now < timeEnd && season.GetActiveEvent() && Store().Level() >= season.GetLevelOpenEvent();
+}
+
+bool EventPassController::Introduce() {
+  if (!CanDisplayPack()) return false;
+  SetPhase(Phase::Running);
+  SetPackLifeTimeAndTimeStamp();
+  Store().AddDoneTutorial(kIntroduction);
+  ShowEntry();
+  OnClickOpenEventPassPopup();
+  return true;
+}
+
+void EventPassController::SetPackLifeTimeAndTimeStamp() {
+  Prefs().SetFloat(EP_TIME_STAMP, static_cast<float>(std::floor(ToolHelper::ConvertToUnixTimeNow())));
+}
+
+void EventPassController::OnClickOpenEventPassPopup() {
+  EventPassPanelController::Spawn(epPanelTemplates);
+  RefreshBadge();
+}
+
+void EventPassController::CheckNoti() {
+  if (AnyClaimable(Track::Free) || AnyClaimable(Track::Paid)) noti->SetActive(true);
+}
+
+void EventPassController::CheckUnactiveNoti() {
+  if (!AnyClaimable(Track::Free) && !(HasGoldPass() && AnyClaimable(Track::Paid))) noti->SetActive(false);
+}
+
+void EventPassController::RefreshBadge() {
+  auto* entry = FindInScenes<EventPassController>();
+  if (!entry) return;
+  entry->CheckNoti();
+  entry->CheckUnactiveNoti();
+}
+
+Routine EventPassController::CountDown() {
+  return CountTimeLeft([this](const std::string& left) { txtCountdown->SetText(left); },
+                       [this] {
+                         epBtn->SetActive(false);
+                         SetPhase(Phase::Over);
+                       });
+}
+
+}  // namespace tavora
