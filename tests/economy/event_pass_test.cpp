@@ -95,8 +95,8 @@ class EventPass : public GameTest {
   static ItemEventPassController& Row(int level) { return *Panel().EventPassItems.at(level); }
   static ScrollView& List() { return *Panel().tfContent->GetInParents<ScrollView>(); }
   static int Flying(std::string_view name) {
-    return static_cast<int>(std::ranges::count_if(FindAllInScenes<Image>(),
-                                                  [&](Image* image) { return image->GetNode().name == name; }));
+    return static_cast<int>(
+        std::ranges::count_if(FindAllInScenes<Image>(), [&](Image* image) { return image->GetNode().name == name; }));
   }
 };
 

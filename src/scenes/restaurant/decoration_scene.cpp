@@ -34,7 +34,7 @@ void AddSideIcons(const kit::Part<MainMenuState>& menu, const PlayShell& shell) 
   MakeMissionButton(
       kit::MenuButton(left, "DailyMissionBtn", "icon_missions", "txt_missions", nullptr, kit::kTealButton), false);
 
-  menu->eventPassController = AddPassEntry(*menu.node.Parent(), left);
+  menu->eventPassController = AddPassEntry(shell.ui, left);
 
   const auto right = SideColumn(menu, "RightIcons", kit::kTopRight);
   MakeCornerGroup(*shell.ui, right, Corner::Right);
