@@ -61,7 +61,8 @@ TEST_F(Furnishing, ASkinIsPreviewedBoughtAndAppliedFromTheDecorationMode) {
   EXPECT_THAT(SavedSkins(kCounter), ElementsAre(0, 1, 0, -1));
   EXPECT_EQ(DailyMissionsController::Instance().Progress(static_cast<int>(Mission::BuySkin)), 1);
   driver->Tap("applyBtn");
-  driver->Wait(1);
+  driver->Wait(0.5);
+  EXPECT_TRUE(Piece(kCounter).activeSkin->Get<Animator>()->IsPlaying("Appear"));
   EXPECT_THAT(SavedSkins(kCounter), ElementsAre(0, 0, 1, -1));
   EXPECT_EQ(driver->TextOf("Furniture112/decorationBubble"), "2/3");
   EXPECT_FALSE(Piece(kCounter).affordableMarker->ActiveSelf());
@@ -89,6 +90,21 @@ TEST_F(Furnishing, ClosingUndoesAPreviewAndNothingIsBoughtUnasked) {
   FindInScenes<DecorationSkinPanel>()->OnClickApplyBtn();
   EXPECT_THAT(Skins(kCounter), ElementsAre(0, 1, -1, -1));
   EXPECT_EQ(Store().Gold(), 499);
+}
+
+TEST_F(Furnishing, ThePanelFitsEveryScreenAndClearsTheBanner) {
+  for (const Vec2 size : {Vec2{432, 960}, Vec2{720, 960}}) {
+    options.size = size;
+    driver ? Restart() : StartQuietly(20);
+    driver->Wait(2);
+    for (const int id : {202, 204}) {
+      Piece(id).OnClickRenovateBtn();
+      driver->Wait(1.5);
+      Shot(fmt::format("skin_panel_{}_{}", size.x, id));
+      for (const char* name : {"Skin1", "Skin3/btnUnlock", "Sheet/BtnClose"}) EXPECT_TRUE(driver->CanTap(name)) << name;
+      driver->Tap("applyBtn");
+    }
+  }
 }
 
 TEST_F(Furnishing, OverlappingSwapsLeaveOnlyTheLastSkin) {

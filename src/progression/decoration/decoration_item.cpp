@@ -106,6 +106,7 @@ Routine DecorationItem::HandleFurnitureFocus(ChangeFurnitureSkinPayload change) 
     CharacterAI::Instance().OnDecorationCompleted(*taskBubble, moveTime, change.shouldFocusNextTask);
   NoteWantedSkin(change);
   co_await Seconds(moveTime + kSettleSeconds);
+  if (change.shouldPlayAppear && wantedSkin == skin) CelebratePreviewedSkin();
   StartRoutine(ChangeSkin(wantedSkin, wantsAppear));
   StartRoutine(Init(id));
 }
@@ -116,6 +117,12 @@ void DecorationItem::NoteWantedSkin(const ChangeFurnitureSkinPayload& change) {
   const int asked = change.skin == ChangeFurnitureSkinPayload::kSavedSkin ? SavedSkin() : change.skin;
   wantsAppear = change.shouldPlayAppear || (wantsAppear && asked == wantedSkin);
   wantedSkin = asked;
+}
+
+// A skin that is applied after its preview is in place already. Tiles stay put, since nothing lies under them.
+void DecorationItem::CelebratePreviewedSkin() {
+  const auto* animator = activeSkin->GetInChildren<Animator>();
+  if (animator && animator->IsPlaying("Idle") && !activeSkin->GetInChildren<TiledSkin>()) PlayOnSkin("Appear");
 }
 
 Routine DecorationItem::ChangeSkin(int newSkin, bool shouldPlayAppear) {

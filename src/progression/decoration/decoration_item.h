@@ -60,6 +60,7 @@ class DecorationItem : public Component, public IMessageHandle {
   void Update() override;
   int SavedSkin() const;
   void NoteWantedSkin(const ChangeFurnitureSkinPayload& change);
+  void CelebratePreviewedSkin();
   void ShowSkin(bool shouldPlayAppear);
   void PlayOnSkin(const char* state);
   void SetFocus(bool value);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/core/message_manager.h"
 
 namespace tavora {
 namespace {
@@ -45,6 +46,12 @@ void MeshVisibleHandle::Update() {
 }
 
 void DecorationBtn::OnEnable() {
+  // An order can also be served in the restaurant, from its detail panel.
+  MessageManager::Instance().AddSubcriber(RuxMessageType::OnDataChange, *this);
+  ShowCount();
+}
+
+void DecorationBtn::ShowCount() {
   const PlayerLevelData* level = Store().GetPlayerLevelData(Store().Level());
   if (!level) return;
   const auto done = std::ranges::count_if(level->TaskRequire, [](const auto& id) { return Store().IsDoneTask(id); });

@@ -6,6 +6,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/timeline.h"
 #include "engine/ui/text.h"
+#include "foundation/core/message.h"
 
 namespace tavora {
 
@@ -43,12 +44,15 @@ class MeshVisibleHandle : public Component {
 };
 
 /// Shows how many of the level's orders are done.
-class DecorationBtn : public Component {
+class DecorationBtn : public Component, public IMessageHandle {
  public:
   Ref<Text> tmp;
 
+  void Handle(const Message&) override { ShowCount(); }
+
  private:
   void OnEnable() override;
+  void ShowCount();
 };
 
 }  // namespace tavora
