@@ -95,13 +95,15 @@ TEST_F(Furnishing, ClosingUndoesAPreviewAndNothingIsBoughtUnasked) {
 TEST_F(Furnishing, ThePanelFitsEveryScreenAndClearsTheBanner) {
   for (const Vec2 size : {Vec2{432, 960}, Vec2{720, 960}}) {
     options.size = size;
-    driver ? Restart() : StartQuietly(20);
+    driver ? Restart() : StartQuietly(22);
     driver->Wait(2);
     for (const int id : {202, 204}) {
       Piece(id).OnClickRenovateBtn();
       driver->Wait(1.5);
       Shot(fmt::format("skin_panel_{}_{}", size.x, id));
       for (const char* name : {"Skin1", "Skin3/btnUnlock", "Sheet/BtnClose"}) EXPECT_TRUE(driver->CanTap(name)) << name;
+      const Node& icon = driver->Get("Skin1/Slot");
+      EXPECT_TRUE(icon.ScreenRect().Contains(icon.Find("Tiles")->Child(0).ScreenRect().Center()));
       driver->Tap("applyBtn");
     }
   }

@@ -1,8 +1,8 @@
 #include "progression/decoration/scene_behaviours.h"
 
 #include "engine/engine.h"
-#include "foundation/data/data_controller.h"
 #include "foundation/core/message_manager.h"
+#include "foundation/data/data_controller.h"
 
 namespace tavora {
 namespace {

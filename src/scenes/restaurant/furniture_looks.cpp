@@ -153,7 +153,8 @@ void AddTiledIcon(Node& icon, const PieceLayout& piece, const std::string& pictu
     bounds = {glm::min(bounds.min, origin + rect.min), glm::max(bounds.max, origin + rect.max)};
   }
   const Vec2 fit = icon.Size() / bounds.Size();
-  tiles.Scaled(std::min(fit.x, fit.y))->anchoredPosition = -bounds.Center() * tiles->scale;
+  const float scale = std::min(fit.x, fit.y);
+  tiles.Scaled(scale).CenterOn(kit::kCenter, -bounds.Center() * scale);
 }
 
 }  // namespace
