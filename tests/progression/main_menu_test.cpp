@@ -66,7 +66,7 @@ TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
   UseShortGame();
   StartQuietly(2, [](GameData& record) { record.ListItemInQueue.clear(); });
   const int gold = Store().Gold(), gems = Store().Gem();
-  FinishOrders(Store().GetGameData());
+  FinishLevelOrders();
   Store().x2Rewards = 2;
   Send(RuxMessageType::OnLoadingCompleted);
   driver->Frame();
@@ -80,7 +80,7 @@ TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
   EXPECT_EQ(Store().CountItemInQueue(), 2);
   EXPECT_THAT(Shown(101), ElementsAre("1_101_1"));
 
-  FinishOrders(Store().GetGameData());
+  FinishLevelOrders();
   Restart();
   EXPECT_EQ(Prefs().GetInt("should_open_starter"), 1);
   Restart();

@@ -8,6 +8,12 @@
 
 namespace tavora {
 
+inline void FinishLevelOrders() {
+  GameData& record = Store().GetGameData();
+  const std::vector<std::string>& orders = Store().GetPlayerLevelData(record.Level)->TaskRequire;
+  record.DoneTasks.insert(record.DoneTasks.end(), orders.begin(), orders.end());
+}
+
 class RestaurantTest : public GameTest {
  protected:
   /// Starts at a level with its milestones claimed and no offer due.
@@ -19,10 +25,6 @@ class RestaurantTest : public GameTest {
       if (prepare) prepare(record);
     });
     driver->Wait(1.5);
-  }
-  static void FinishOrders(GameData& record) {
-    const std::vector<std::string>& orders = Store().GetPlayerLevelData(record.Level)->TaskRequire;
-    record.DoneTasks.insert(record.DoneTasks.end(), orders.begin(), orders.end());
   }
 
   static DecorationDataController& Furniture() { return DecorationDataController::Instance(); }

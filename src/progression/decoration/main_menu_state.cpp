@@ -56,10 +56,10 @@ void MainMenuState::OnArrival() {
   Input().multiTouchEnabled = true;
   ShowUpdatePrompt();
   ShowFirstTutorial();
-  ShowDailyMissionTut();
-  ShowEventPassTut();
-  MainThreadQueue::Instance().AddJob([menu = Ref(this), levelEnded = CheckFinishAllTask()] {
-    if (menu) menu->ShowStartUpPopup(levelEnded);
+  const bool introduced = ShowIntroduction();
+  const bool levelEnded = CheckFinishAllTask();
+  MainThreadQueue::Instance().AddJob([menu = Ref(this), screenTaken = introduced || levelEnded] {
+    if (menu) menu->ShowStartUpPopup(screenTaken);
   });
 }
 

@@ -68,7 +68,8 @@ class MainMenuState : public State, public IMessageHandle {
   void FlyReward(const KeyValue& reward);
   void ShowUpdatePrompt();
   void ShowFirstTutorial();
-  void ShowStartUpPopup(bool levelJustEnded);
+  /// Shows nothing over an introduction or a level end that this arrival has started.
+  void ShowStartUpPopup(bool screenTaken);
   bool ShowLaunchOffer();
   bool ShowRemoveAdsOffer();
   void ShowStarterPackAfterBoard();

@@ -38,9 +38,9 @@ void MainMenuState::ShowFirstTutorial() {
   FirebaseServiceController::Instance().LogUserGuideByStep("1_game_start");
 }
 
-void MainMenuState::ShowStartUpPopup(bool levelJustEnded) {
+void MainMenuState::ShowStartUpPopup(bool screenTaken) {
   DailyMissionsController::Instance().CheckNotification();
-  if (levelJustEnded || Store().Level() < kFirstLevelWithOffers) return;
+  if (screenTaken || Store().Level() < kFirstLevelWithOffers) return;
   if (ShowIntroduction() || ShowLaunchOffer() || ShowRemoveAdsOffer()) return;
   if (Ads().ShowStarter) return ShowStarterPackAfterBoard();
   // TODO(StarterPackIcon): when IsStarterPackActive(), CheckOpenPanelStater()
