@@ -147,6 +147,10 @@ void AddTiledIcon(Node& icon, const PieceLayout& piece, const std::string& pictu
   const bool isFloor = piece.placements.front().layer == "floor";
   const Placement patch{.repeat = isFloor ? RoomPoint{2, 2} : RoomPoint{3, 1}, .step = {kTileSide, kTileSide}};
   const auto tiles = kit::Box(icon, "Tiles");
+  // A dark slab under the floor sets it off from the card, whose colour it shares.
+  if (isFloor)
+    for (const Vec2 origin : patch.Origins())
+      PlacePicture(tiles, picture, origin * 1.06f + Vec2{0, 2}).Scaled(1.06f).Tinted(kit::kCocoa);
   Rect bounds;
   for (const Vec2 origin : patch.Origins()) {
     const Rect rect = PlacePicture(tiles, picture, origin).node.LocalRect();
