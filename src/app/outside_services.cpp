@@ -9,7 +9,9 @@
 #include "platform/in_app_store.h"
 #include "platform/java_bridge.h"
 #include "platform/links.h"
+#include "platform/notifications.h"
 #include "platform/remote_config.h"
+#include "platform/social_login.h"
 #include "scenes/stand_ins/stand_in_screens.h"
 
 namespace tavora {
@@ -23,6 +25,8 @@ void ProvideOutsideServices(const GameOptions& options) {
   LocalJavaBridge& java = world.Provide<JavaBridge, LocalJavaBridge>();
   world.Provide<ConsentPlatform, StandInConsentPlatform>(ConsentFormTemplate, java);
   world.Provide<Links, SystemLinks>();
+  world.Provide<Notifications, StandInNotifications>(NotificationBannerTemplate);
+  world.Provide<SocialLogin, StandInSocialLogin>(SocialLoginSheetTemplate);
   world.Provide<RemoteConfig, StoredRemoteConfig>(options.remoteConfig);
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/board/merge_scene.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/restaurant/decoration_scene.h"
+#include "scenes/settings/settings_screens.h"
 #include "scenes/shell/reward_popup.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -13,6 +14,7 @@ namespace tavora {
 
 void RegisterScenes() {
   RegisterShellTemplates();
+  Assets().RegisterTemplate(kLoginPanelAddress, LoginPanelTemplate);
   Assets().RegisterTemplate(kTaskDetailAddress, TaskDetailTemplate);
   Scenes().Register(kBootScene, BuildBootScene);
   Scenes().Register(kSplashScene, BuildSplashScene);

@@ -4,14 +4,13 @@
 #include "board/items/effect_item_controller.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/notify/push_notification_controller.h"
 
 namespace tavora {
 
 double BoardTimeNow() { return GlobalTimer::Instance().GetUnixTimeStampNow(); }
 
-void ReplanRechargeReminder() {
-  // TODO(PushNotificationController): ReSetNoti_ItemRecharged()
-}
+void ReplanRechargeReminder() { PushNotificationController::Instance().ReSetNoti_ItemRecharged(); }
 
 void ItemSourceController::SetUpData(ItemRecord record, const ItemDataBase& definition,
                                      tavora::EffectItemController& effects) {

@@ -2,10 +2,12 @@
 #include "board/items/item_clocks.h"
 #include "board/items/item_controller.h"
 #include "board/scene/game_play_controller.h"
+#include "engine/ui/controls.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/resource_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/devtools/cheat_controller.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 
@@ -41,7 +43,7 @@ void PayOut(const ItemDataBase& item, Vec2 position, BoardController& board) {
 
 void ItemController::OnPointerClick(const PointerEvent&) {
   BoardController->KillCanMergeAnimation();
-  // TODO(Cheat): when the developer panel is open, fill its input field with itemData->ID
+  if (auto* cheats = FindInScenes<CheatController>()) cheats->inputField->SetText(itemData->ID);
   if (itemData->CanTap() && canTap) OnSelectItem(false);
 }
 

@@ -77,10 +77,9 @@ void InputSystem::Handle(const Raw& raw) {
 
 void InputSystem::Press(Vec2 point) {
   Release(true);
-  const bool captured = isCaptured && isCaptured(point);
-  Node* hit = captured ? nullptr : HitTest(point);
+  Node* hit = HitTest(point);
   tapCount = Time().realNow - std::exchange(lastPressTime, Time().realNow) < kDoubleTapSeconds ? tapCount + 1 : 1;
-  touch = {TouchPhase::Began, point, Vec2{0}, tapCount, captured || IsOnScreenCanvas(hit)};
+  touch = {TouchPhase::Began, point, Vec2{0}, tapCount, IsOnScreenCanvas(hit)};
   event = {point, Vec2{0}, point, nullptr};
   movedAway = false;
   firstHit = hit;

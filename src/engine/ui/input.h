@@ -48,8 +48,6 @@ class InputSystem : public System {
   Node* HitTest(Vec2 point) { return display.HitTest(point); }
 
   bool multiTouchEnabled = true;
-  /// While it answers true for a point, presses there belong to an overlay and the scenes do not hear of them.
-  std::function<bool(Vec2)> isCaptured;
 
  private:
   struct Raw {

@@ -44,6 +44,11 @@ void Painter::Quad(int page, const Rect& uv, const Rect& target, Color color) {
   CloseFan(page, 4);
 }
 
+void Painter::Triangle(int page, std::span<const Vertex, 3> corners) {
+  list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
+  CloseFan(page, 3);
+}
+
 void Painter::AddVertex(Vec2 point, Vec2 uv, Color color) {
   const Vec2 onScreen = transform * point;
   list.vertices.push_back({{onScreen.x, screenHeight - onScreen.y},

@@ -47,6 +47,8 @@ class Painter {
   void Blit(const AtlasRegion& region, const Rect& part, const Rect& target, Color color);
   /// Draws a convex or fan-shaped part of a picture that fills `target`; the corners are fractions of the picture.
   void Fan(const AtlasRegion& region, std::span<const Vec2> corners, const Rect& target, Color color);
+  /// Takes the corners as they are: on the screen, and on the page.
+  void Triangle(int page, std::span<const Vertex, 3> corners);
   void Quad(int page, const Rect& uv, const Rect& target, Color color);
 
   // Set for each node before it draws.

@@ -12,6 +12,7 @@
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/settings/languages_panel.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
@@ -20,7 +21,6 @@ namespace tavora {
 namespace {
 
 constexpr int kFrameRate = 60;
-constexpr const char* kLanguageKey = "language_code";
 
 struct SaveSettings {
   std::string saveKey;
@@ -28,11 +28,6 @@ struct SaveSettings {
 };
 
 FirebaseServiceController& Services() { return FirebaseServiceController::Instance(); }
-
-void ApplyStoredLanguage() {
-  if (!Prefs().HasKey(kLanguageKey)) Prefs().SetString(kLanguageKey, Locale().Current().code);
-  Locale().SetLanguage(Prefs().GetString(kLanguageKey));
-}
 
 }  // namespace
 
@@ -60,7 +55,7 @@ void DataController::Start() {
   postDataTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
   interstitialCount = Prefs().GetInt("InterstitialCount");
   rewardsCount = Prefs().GetInt("RewardsCount");
-  ApplyStoredLanguage();
+  RestoreLanguage();
 }
 
 void DataController::LoadData(bool loadSceneDeco) {

@@ -2,6 +2,7 @@
 
 #include "engine/host/device.h"
 #include "engine/io/storage.h"
+#include "foundation/account/account_controllers.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -85,7 +86,7 @@ void FirebaseServiceController::ReloadAfterDeleteAcc(const TaskResult& deleteTas
   DataController::Instance().ResetData();
   Prefs().DeleteAll();
   DeleteSaveFiles();
-  // TODO(SocialLogin): log a logged-in user out
+  if (AccountTransactionController::Instance().IsLoggedInFB()) FacebookController::Instance().LogOutFacebook();
   Prefs().SetInt("LoginApple", 0);
   DataController::Instance().LoadData(false);
   LogInfo("ReloadAfterDeleteAcc");

@@ -91,10 +91,12 @@ class FirebaseServiceController : public Singleton<FirebaseServiceController> {
   void LogAdsView(const std::string& adsName);
 
   // The game keeps no accounts and no server copy of the save: these do nothing, and call no callback.
-  void SignInWithFBToken(const std::string& /*token*/, const Action& /*successCallback*/,
-                         const Action& /*failCallback*/) {}
+  using MessageCallback = std::function<void(const std::string& message)>;
+  using SavedCallback = std::function<void(const std::string& message, bool isFirstTimeLoggedIn)>;
+  void SignInWithFBToken(const std::string& /*token*/, MessageCallback /*successCallback*/,
+                         MessageCallback /*failCallback*/) {}
   void SignOutAuth() {}
-  void SaveDataToDatabase(const Action& /*successCallback*/, const Action& /*failCallback*/) {}
+  void SaveDataToDatabase(SavedCallback /*successCallback*/, MessageCallback /*failCallback*/) {}
   void DeleteAccount() {}
   void PostData() {}
   /// Wipes the device's data and restarts the game; meant to follow an account's deletion.

@@ -7,8 +7,6 @@
 namespace tavora {
 namespace {
 
-constexpr float kMessageCloseSeconds = 0.5f;
-
 struct PanelStack {
   std::vector<Ref<BasePanel>> panels;
 };
@@ -45,7 +43,7 @@ void MessagePanel::Spawn(const Template& recipe, const std::string& message) {
   Instantiate<MessagePanel>(recipe).messageText->SetText(message);
 }
 
-void MessagePanel::OnClickClose() { ClosePopup(GetNode(), kMessageCloseSeconds); }
+void MessagePanel::OnClickClose() { ClosePopup(GetNode(), kSlowCloseSeconds); }
 
 void CallbackWhenClose::OnDisable() {
   if (callBackWhenClose) callBackWhenClose();

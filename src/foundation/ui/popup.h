@@ -22,6 +22,7 @@ inline constexpr int kDeveloper = 700;
 }  // namespace sorting
 
 inline constexpr float kPopupCloseSeconds = 0.25f;
+inline constexpr float kSlowCloseSeconds = 0.5f;
 
 /// Marks the root of a popup.
 class PopupFrame : public Component {

@@ -14,7 +14,6 @@
 namespace tavora {
 namespace {
 
-constexpr float kCloseSeconds = 0.5f;
 constexpr Vec2 kRaisedForOffer{0, 150};
 
 DailyMissionsController& Missions() { return DailyMissionsController::Instance(); }
@@ -82,7 +81,7 @@ void DailyMissionPanelController::OnTick() {
 }
 
 void DailyMissionPanelController::OnHide() {
-  if (!ClosePopup(GetNode(), kCloseSeconds)) return;
+  if (!ClosePopup(GetNode(), kSlowCloseSeconds)) return;
   GlobalTimer::Instance().UnSubcribeITimer(*this);
   if (auto* animator = starterPack ? starterPack->GetInChildren<Animator>() : nullptr) animator->Play("Disappear");
   Store().showPopup = false;

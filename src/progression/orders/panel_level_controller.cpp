@@ -14,7 +14,6 @@
 namespace tavora {
 namespace {
 
-constexpr float kCloseSeconds = 0.5f;
 constexpr int kFirstDoublingLevel = 5;
 constexpr std::array kGuideSteps{"6_claim_level1", "11_claim_level2", "18_claim_level3"};
 
@@ -152,7 +151,7 @@ void PanelLevelController::OnBtnPlayMergeClick() {
 }
 
 void PanelLevelController::OnHide() {
-  ClosePopup(GetNode(), kCloseSeconds);
+  ClosePopup(GetNode(), kSlowCloseSeconds);
   Store().showPopup = false;
 }
 

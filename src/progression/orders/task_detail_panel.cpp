@@ -18,7 +18,6 @@
 namespace tavora {
 namespace {
 
-constexpr float kCloseSeconds = 0.5f;
 constexpr float kFlightSeconds = 1;
 constexpr int kEarlyCharges = 2;
 
@@ -111,6 +110,6 @@ void TaskDetailPanel::OnClickPlay() {
   OnClickClose();
 }
 
-void TaskDetailPanel::OnClickClose() { ClosePopup(GetNode(), kCloseSeconds); }
+void TaskDetailPanel::OnClickClose() { ClosePopup(GetNode(), kSlowCloseSeconds); }
 
 }  // namespace tavora

@@ -10,7 +10,6 @@
 namespace tavora {
 namespace {
 
-constexpr float kCloseSeconds = 0.5f;
 constexpr int kTaskTypeListedFirst = 4;
 
 }  // namespace
@@ -28,7 +27,7 @@ void TaskPanelController::SetUpData() {
   if (Store().IsCompleteTask("1_4_1")) StartTutorialOnce("12000000", tutorial12000000Template);
 }
 
-void TaskPanelController::OnHide() { ClosePopup(GetNode(), kCloseSeconds); }
+void TaskPanelController::OnHide() { ClosePopup(GetNode(), kSlowCloseSeconds); }
 
 TaskItemController* TaskPanelController::GetTaskItemController(const std::string& TaskID) const {
   for (const auto& row : taskItemControllers)

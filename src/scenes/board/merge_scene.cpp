@@ -7,6 +7,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/pass/pass_screens.h"
+#include "scenes/settings/settings_screens.h"
 #include "scenes/shell/play_shell.h"
 
 namespace tavora {
@@ -81,7 +82,7 @@ void AddSideColumn(const MergeScreen& screen) {
 void AddAwningWidgets(const MergeScreen& screen) {
   AddPassBar(kit::Box(screen.play, "PassPlace", {500, 68}).Pin(kit::kTopRight, {-16, -108}));
   screen.state->cheat = kit::Box(screen.play, "cheat", {140, 60}).Pin(kit::kTopLeft, {180, -108}).Hidden();
-  // TODO(Cheat): the developer tools' button
+  AddDeveloperTools(*screen.state->cheat);
 }
 
 void AddInfoBar(const MergeScreen& screen) {

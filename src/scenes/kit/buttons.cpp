@@ -19,13 +19,6 @@ void TabFace(const Part<Node>& face, const char* picture, const std::string& ico
   Caption(face, key, style);
 }
 
-Part<Node> SwitchFace(Node& toggle, const char* picture, Vec2 knobSide) {
-  const auto face = Box(toggle, picture).Fill();
-  Background(face, picture);
-  Picture(face, "knob").Pin(knobSide);
-  return face;
-}
-
 }  // namespace
 
 Part<Button> Tappable(Node& node, Action onClick) {
@@ -90,10 +83,17 @@ TabParts Tab(Node& row, std::string name, const std::string& icon, const std::st
   return {button, chosen.Hidden()};
 }
 
+Part<Node> SwitchFace(Node& parent, bool on) {
+  const auto face = Box(parent, on ? "On" : "Off").Fill();
+  Background(face, on ? "toggle_on" : "toggle_off");
+  Picture(face, "knob").Pin(on ? kRight : kLeft);
+  return face;
+}
+
 Part<Toggle> Switch(Node& parent, std::string name) {
-  const auto toggle = Box(parent, std::move(name), {160, 88}).With<ButtonClickAudio>().With<Toggle>();
-  toggle->offLook = SwitchFace(toggle, "toggle_off", kLeft);
-  toggle->onLook = SwitchFace(toggle, "toggle_on", kRight);
+  const auto toggle = Box(parent, std::move(name), kSwitchSize).With<ButtonClickAudio>().With<Toggle>();
+  toggle->offLook = SwitchFace(toggle, false);
+  toggle->onLook = SwitchFace(toggle, true);
   return toggle;
 }
 

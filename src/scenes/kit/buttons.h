@@ -50,6 +50,9 @@ struct TabParts {
 /// Takes an equal share of its row.
 TabParts Tab(Node& row, std::string name, const std::string& icon, const std::string& key, Action onClick);
 
+inline constexpr Vec2 kSwitchSize{160, 88};
+/// One of a switch's two looks, covering its parent.
+Part<Node> SwitchFace(Node& parent, bool on);
 Part<Toggle> Switch(Node& parent, std::string name);
 Part<Slider> SliderBar(Node& parent, std::string name, float width);
 Part<InputField> TextField(Node& parent, std::string name, const std::string& placeholderKey, float width);

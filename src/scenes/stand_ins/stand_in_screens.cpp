@@ -66,6 +66,31 @@ Node& BannerAdTemplate(Node& parent) {
   return screen;
 }
 
+Node& SocialLoginSheetTemplate(Node& parent) {
+  const auto popup = Sheet(parent, "SocialLoginSheet", "txt_log_in");
+  kit::Icon(popup.body, "Icon", "icon_account", 220);
+  kit::Paragraph(popup.body, "txt_stand_in_login");
+  const auto buttons = kit::Row(popup.body, "Buttons", 30);
+  kit::TextButton(buttons, "BtnLoginCancel", "txt_cancel", popup.Bind(&StandInScreen::Dismiss), kit::kTealButton);
+  kit::TextButton(buttons, "BtnLoginAccept", "txt_log_in", popup.Bind(&StandInScreen::Accept));
+  return popup;
+}
+
+Node& NotificationBannerTemplate(Node& parent) {
+  const auto screen = kit::Screen(parent, "Notification", sorting::kStandIn).With<StandInScreen>();
+  const auto card =
+      kit::Row(screen, "NotificationBanner", 24).Padding({30, 22, 30, 34}).Width(1020).Pin(kit::kTop, {0, -20});
+  kit::Background(card, "card");
+  kit::Tappable(card, screen.Bind(&StandInScreen::Accept));
+  kit::Icon(card, "Icon", "icon_big", 130);
+  const auto lines = kit::Column(card, "Lines", 2).Flex().Aligned(Align::Start);
+  screen->title = kit::Label(lines, "title", kit::kHeading.Sized(40));
+  screen->detail = kit::Label(lines, "detail", kit::kBody.Sized(34));
+  kit::Caption(lines, "txt_stand_in_notification", kit::kCaption.Sized(26));
+  card.With<Animator>()->AddState("Appear", Clip(0.35f).MoveY(card, {{0, 260}, {0.35f, 0}}));
+  return screen;
+}
+
 Node& ConsentFormTemplate(Node& parent) {
   const auto popup = Sheet(parent, "ConsentForm", "txt_consent_title");
   kit::Icon(popup.body, "Shield", "privacy_shield", 260);

@@ -1,4 +1,4 @@
-// The screens of the stand-ins for advertising, consent and the store. Each says that it is one.
+// The screens of the stand-ins for outside services. Each says that it is one.
 #pragma once
 
 #include "engine/core/node.h"
@@ -10,5 +10,7 @@ Node& InterstitialAdTemplate(Node& parent);
 Node& BannerAdTemplate(Node& parent);
 Node& ConsentFormTemplate(Node& parent);
 Node& StoreSheetTemplate(Node& parent);
+Node& SocialLoginSheetTemplate(Node& parent);
+Node& NotificationBannerTemplate(Node& parent);
 
 }  // namespace tavora

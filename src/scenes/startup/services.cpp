@@ -1,14 +1,17 @@
 #include "economy/pass/event_pass_data_controller.h"
 #include "engine/host/audio.h"
+#include "foundation/account/account_controllers.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/global_timer.h"
 #include "foundation/core/main_thread_queue.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/notify/push_notification_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
 #include "scenes/restaurant/decoration_scene.h"
+#include "scenes/settings/settings_screens.h"
 #include "scenes/startup/startup_scenes.h"
 #include "scenes/store/advertising.h"
 #include "scenes/store/store_parts.h"
@@ -34,7 +37,10 @@ void AddServices(Node& scene) {
   scene.AddChild("EventPassDataController").Add<EventPassDataController>();
   scene.AddChild("ItemEventPassDataController").Add<ItemEventPassDataController>();
 
-  // TODO(PushNotificationController)
+  scene.AddChild("PushNotificationController").Add<PushNotificationController>();
+  scene.AddChild("FacebookController").Add<FacebookController>();
+  scene.AddChild("AccountTransactionController").Add<AccountTransactionController>().loginPanelAddress =
+      kLoginPanelAddress;
 
   scene.AddChild("APIController").Add<APIController>();
 

@@ -1,0 +1,78 @@
+#include "platform/notifications.h"
+
+#include "engine/core/strings.h"
+#include "engine/io/storage.h"
+#include "engine/ui/rasterizer.h"
+#include "platform/stand_in_screen.h"
+
+namespace tavora {
+namespace {
+
+constexpr const char* kScheduleFile = "notifications.json";
+constexpr double kBannerSeconds = 6;
+
+// A phone draws a notification with its own emoji; the game's fonts have none.
+std::string WithoutEmoji(const std::string& text) {
+  std::u32string characters = DecodeUtf8(text);
+  std::erase_if(characters, [](char32_t c) {
+    return c == U'\u200D' || c == U'♂' || c == U'♀' || !Service<Rasterizer>().HasGlyph(c);
+  });
+  return EncodeUtf8(characters);
+}
+
+}  // namespace
+
+StandInNotifications::StandInNotifications(Template recipe) : bannerTemplate(std::move(recipe)) {
+  try {
+    scheduled = json::Parse<std::vector<Notification>>(DataFolder().Read(kScheduleFile).value_or("[]"));
+  } catch (const json::Error& error) {
+    LogWarning("The notification schedule cannot be read: {}", error.what());
+  }
+}
+
+void StandInNotifications::Schedule(const Notification& notification) {
+  Cancel(notification.id);
+  scheduled.insert(std::ranges::upper_bound(scheduled, notification.deliveryTime, {}, &Notification::deliveryTime),
+                   notification);
+  Save();
+}
+
+void StandInNotifications::Cancel(int id) {
+  if (std::erase_if(scheduled, [=](const Notification& entry) { return entry.id == id; })) Save();
+}
+
+void StandInNotifications::DismissAllShown() {
+  if (banner) banner->Close();
+}
+
+void StandInNotifications::RequestPermission(const std::string& permission) {
+  if (!refusesPermission) granted.insert(permission);
+}
+
+void StandInNotifications::BeforeUpdate() {
+  const bool fellDueWhileClosed = std::exchange(justLaunched, false);
+  while (!scheduled.empty() && scheduled.front().deliveryTime <= DateTime::Now()) {
+    const Notification due = scheduled.front();
+    Cancel(due.id);
+    fellDueWhileClosed || due.showInForeground ? Show(due) : onExpired(due);
+  }
+}
+
+void StandInNotifications::Show(const Notification& notification) {
+  DismissAllShown();
+  banner = StandInScreen::Open(bannerTemplate);
+  banner->title->SetText(WithoutEmoji(notification.title));
+  banner->detail->SetText(WithoutEmoji(notification.body));
+  banner->onAccept.Subscribe(*this, [this, notification] {
+    opened = notification;
+    DismissAllShown();
+  });
+  banner->Invoke(RealSeconds(kBannerSeconds), [shown = banner] { shown->Close(); });
+  onDelivered(notification);
+}
+
+void StandInNotifications::Save() {
+  DataFolder().Stage(kScheduleFile, [this] { return json::Dump(scheduled); });
+}
+
+}  // namespace tavora
