@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/http_client.h"
 #include "engine/io/settings.h"
 #include "engine/io/storage.h"
 
@@ -9,6 +10,8 @@ namespace tavora {
 namespace {
 
 constexpr const char* kStoredFile = "remote_config.json";
+/// The game waits behind its title for this download.
+constexpr int kDownloadSeconds = 5;
 
 struct RemoteSettings {
   std::string remoteConfig;
@@ -40,9 +43,17 @@ void StoredRemoteConfig::CheckAndFixDependencies(std::function<void(DependencySt
 }
 
 void StoredRemoteConfig::Fetch(std::function<void(const TaskResult&)> done) {
-  // TODO(HttpClient): a source that is an http or https address is downloaded
+  if (source.starts_with("http://") || source.starts_with("https://"))
+    return void(World::Current().RunAsync(Download(std::move(done))));
   World::Current().Post(
       [this, done = std::move(done)] { done(source.empty() ? TaskResult{} : Accept(ReadFile(source))); });
+}
+
+Routine StoredRemoteConfig::Download(std::function<void(const TaskResult&)> done) {
+  const auto call = Http().Send({.url = source, .timeoutSeconds = kDownloadSeconds});
+  Routine reply = UntilDone(call);
+  co_await reply;
+  done(Accept(call->Response().Succeeded() ? call->Response().body : std::nullopt));
 }
 
 TaskResult StoredRemoteConfig::Accept(const std::optional<std::string>& text) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/routine.h"
+
 namespace tavora {
 
 enum class DependencyStatus { Available, Unavailable };
@@ -44,6 +46,7 @@ class StoredRemoteConfig : public RemoteConfig {
   DependencyStatus dependencies = DependencyStatus::Available;
 
  private:
+  Routine Download(std::function<void(const TaskResult&)> done);
   TaskResult Accept(const std::optional<std::string>& text);
 
   std::string source;

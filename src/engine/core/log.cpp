@@ -1,10 +1,8 @@
 #include "engine/core/log.h"
 
-#include <cxxabi.h>
-
 #include <cstdio>
-#include <cstdlib>
 
+#include "engine/core/demangle.h"
 #include "engine/core/world.h"
 
 namespace tavora {
@@ -13,12 +11,6 @@ namespace {
 void Print(LogLevel level, const std::string& line) {
   constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
   std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], line.c_str());
-}
-
-std::string Demangled(const char* name) {
-  const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, nullptr),
-                                                             &std::free);
-  return readable ? readable.get() : name;
 }
 
 }  // namespace

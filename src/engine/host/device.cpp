@@ -44,6 +44,10 @@ DeviceInfo DescribeThisDevice(Storage& storage) {
   device.uniqueId = StoredDeviceId(storage);
   device.model = fmt::format("{} {}", SDL_GetPlatform(), system.machine);
   device.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+  device.operatingSystemFamily = SDL_GetPlatform();
+  device.name = system.nodename;
+  device.processor = system.machine;
+  device.processorCount = SDL_GetCPUCount();
   device.locale = SystemLocale();
   device.memoryMegabytes = SDL_GetSystemRAM();
   device.hasWindow = true;
@@ -55,6 +59,10 @@ DeviceInfo DescribeVirtualDevice() {
   device.uniqueId = "virtual-device";
   device.model = "Virtual device";
   device.operatingSystem = "None";
+  device.operatingSystemFamily = "Other";
+  device.name = "Driver";
+  device.processor = "Virtual";
+  device.processorCount = 4;
   device.memoryMegabytes = 4096;
   return device;
 }

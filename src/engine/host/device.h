@@ -11,8 +11,12 @@ enum class Platform { Desktop, Android, IPhone, WebPlayer };
 
 struct DeviceInfo {
   std::string uniqueId;
+  std::string name;
   std::string model;
   std::string operatingSystem;
+  std::string operatingSystemFamily;
+  std::string processor;
+  int processorCount = 0;
   /// Such as "de_DE".
   std::string locale = "en";
   int memoryMegabytes = 0;
