@@ -1,0 +1,30 @@
+#include "sdk/apps/validator_gift_code.h"
+
+#include "sdk/core/vek_core_base.h"
+#include "sdk/wire/app_models.h"
+
+namespace tavora::vek {
+
+void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode, TextCallback successCallback,
+                                       TextCallback errorCallback) {
+  VekCoreBase* core = VekCoreBase::GetInstance();
+  if (!core) return;
+  if (!errorCallback) errorCallback = [](const std::string&) {};
+  if (Trim(giftCode).empty()) {
+    LogError("giftCode is null or empty!!");
+    return errorCallback("giftCode is blank!!");
+  }
+  const auto onReply = [=](const std::optional<GiftCodeResult>& reply) {
+    try {
+      if (reply.value().code == GiftCodeResult::kRefused) return errorCallback(reply->result.message);
+      if (successCallback) successCallback(reply->result.gift);
+    } catch (const std::exception& failure) {
+      core->LogException(failure);
+      errorCallback("Server error!");
+    }
+  };
+  core->Send<GiftCodeResult>(core->Get(ApiUrl(Domains().domainVek, "/api/giftcode/sdk/check/{0}", giftCode)), onReply,
+                             WithoutStatus(errorCallback));
+}
+
+}  // namespace tavora::vek

@@ -1,0 +1,14 @@
+// Checks a gift code at the back-end.
+#pragma once
+
+#include "sdk/core/request_info.h"
+
+namespace tavora::vek {
+
+struct ValidatorGiftCode {
+  /// `successCallback` gets the gift's text, `errorCallback` a message. A `successCallback` that throws is followed
+  /// by `errorCallback`.
+  static void RedeemGiftCode(const std::string& giftCode, TextCallback successCallback, TextCallback errorCallback);
+};
+
+}  // namespace tavora::vek

@@ -1,0 +1,28 @@
+// The properties that the back-end keeps for the player, and the player's invite count.
+#pragma once
+
+#include "sdk/core/vek_core_base.h"
+#include "sdk/wire/user_models.h"
+
+namespace tavora::vek {
+
+/// Without a core object, nothing happens and no callback is called.
+class VekUser {
+ public:
+  /// While logged out or offline, only the last map is kept, and it is sent once that has passed.
+  static void SetUserProperties(const PropertyMap& properties);
+  static void SetUserProperties(const std::vector<Property>& properties);
+
+  /// Hands over the reply as it stands. No `fields` asks for all.
+  static void GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess,
+                            ErrorCallback errorCallBack);
+  static void GetProperties(std::function<void(const UserProperties&)> onSuccess, ErrorCallback errorCallBack);
+  /// A failure calls nothing.
+  static void GetInviteCount(std::function<void(int)> onComplete);
+
+ private:
+  static RequestInfo ToRequestInfo(const PropertyMap& properties);
+  static Routine IEDelaySetProperty(VekCoreBase* core);
+};
+
+}  // namespace tavora::vek

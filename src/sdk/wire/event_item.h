@@ -1,0 +1,45 @@
+// An analytics event, and how it is routed.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <concepts>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tavora::vek {
+
+/// Every value travels as text.
+struct Parameter {
+  Parameter() = default;
+  Parameter(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
+  Parameter(std::string name, std::signed_integral auto value) : Parameter(std::move(name), std::to_string(value)) {}
+  Parameter(std::string name, double value) : Parameter(std::move(name), fmt::to_string(value)) {}
+  bool operator==(const Parameter&) const = default;
+
+  std::string name;
+  std::string value;
+};
+
+struct EventItem {
+  void AddParameter(Parameter parameter) { parameters.push_back(std::move(parameter)); }
+
+  std::string eventName;
+  std::vector<Parameter> parameters;
+};
+
+using EventBatch = std::vector<EventItem>;
+
+struct CounterItem {
+  std::string paramterName;
+  std::int64_t value = 0;
+};
+
+enum class EventType { SendNow, SendBatch };
+
+/// By event name.
+using EventRoutes = std::map<std::string, EventType>;
+
+}  // namespace tavora::vek

@@ -1,0 +1,23 @@
+#include "sdk/wire/json_helper.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace tavora::vek {
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+std::string WithNamesOf(std::string_view model, std::string_view text) {
+  const json::Tree known = json::ParseTree(model);
+  const json::Tree given = json::ParseTree(text);
+  if (!given.is_object()) throw json::Error("expected an object");
+  json::Tree renamed = json::Tree::object();
+  for (const auto& member : given.items())
+    for (const auto& field : known.items())
+      if (EqualIgnoringCase(member.key(), field.key())) renamed[field.key()] = member.value();
+  return json::DumpTree(renamed);
+}
+
+}  // namespace tavora::vek
