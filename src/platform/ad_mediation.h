@@ -47,6 +47,7 @@ class AdMediation {
 
   virtual void SetConsent(bool consent) = 0;
   virtual void Init(const std::string& appKey) = 0;
+  virtual std::string PluginVersion() const = 0;
   virtual void OnApplicationPause(bool paused) = 0;
   /// The banner shows as soon as it has loaded.
   virtual void LoadBanner() = 0;
@@ -75,6 +76,7 @@ class StandInAdMediation : public AdMediation {
 
   void SetConsent(bool value) override { consent = value; }
   void Init(const std::string& appKey) override;
+  std::string PluginVersion() const override { return "stand-in"; }
   void OnApplicationPause(bool value) override { paused = value; }
   void LoadBanner() override;
   void DisplayBanner() override;

@@ -16,6 +16,7 @@
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
+#include "sdk/core/vek_core.h"
 
 namespace tavora {
 namespace {
@@ -28,6 +29,12 @@ struct SaveSettings {
 };
 
 FirebaseServiceController& Services() { return FirebaseServiceController::Instance(); }
+
+void StartServiceSdk() {
+  vek::VekCore& sdk = vek::VekCore::Instance();
+  sdk.SetEnvironment(Services().IsTestDevice() ? vek::Environment::Development : vek::Environment::Production);
+  sdk.Init();
+}
 
 }  // namespace
 
@@ -63,7 +70,7 @@ void DataController::LoadData(bool loadSceneDeco) {
   LoadLocalData();
   LoadVersiondata();
   IAPSilentProcesser::Instance().canProcessIAP = true;
-  // TODO(VekCore): SetEnvironment (Development on a test device), then Init()
+  StartServiceSdk();
   DecorationDataController::Instance().LoadData();
   PlayerClassifyController::Instance().LoadData();
   Ads().LoadAdsData();

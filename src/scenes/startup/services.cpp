@@ -16,6 +16,7 @@
 #include "scenes/store/advertising.h"
 #include "scenes/store/store_parts.h"
 #include "sdk/bridge/api_controller.h"
+#include "sdk/core/vek_core.h"
 
 namespace tavora {
 
@@ -42,6 +43,7 @@ void AddServices(Node& scene) {
   scene.AddChild("AccountTransactionController").Add<AccountTransactionController>().loginPanelAddress =
       kLoginPanelAddress;
 
+  vek::VekCore::AddTo(scene);
   scene.AddChild("APIController").Add<APIController>();
 
   // Last, since it starts the data load, which needs all of the above.

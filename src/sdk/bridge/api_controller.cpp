@@ -1,21 +1,111 @@
 #include "sdk/bridge/api_controller.h"
 
-namespace tavora {
+#include "economy/ads/player_classify_controller.h"
+#include "engine/io/settings.h"
+#include "foundation/data/data_controller.h"
+#include "platform/ad_mediation.h"
+#include "platform/attribution.h"
+#include "sdk/analytics/vek_analytics.h"
+#include "sdk/apps/validator_gift_code.h"
+#include "sdk/core/vek_core.h"
 
-// TODO(VekCore): the bodies
-void APIController::Start() {
-  if (TryInstance()) return GetNode().Destroy();
-  BecomeInstance();
-  GetNode().KeepAcrossScenes();
+namespace tavora {
+namespace {
+
+using vek::VekAnalytics;
+using vek::VekCore;
+
+struct ApplicationIds {
+  std::string adsAppKey, attributionAppToken, mobileAdsAppId, socialAppId;
+  JSON_FIELDS(adsAppKey, attributionAppToken, mobileAdsAppId, socialAppId)
+};
+
+/// The prefix and the first bound that `count` does not pass; the last bound and a plus when it passes all.
+std::string SegmentLabel(const char* prefix, int count, std::initializer_list<int> bounds) {
+  for (const int bound : bounds)
+    if (count <= bound) return fmt::format("{}{}", prefix, bound);
+  return fmt::format("{}{}+", prefix, std::max(bounds));
 }
-void APIController::LogLevel(LevelTrackingStatus) {}
-void APIController::TrackTask(const std::string&, TaskQuestStatus) {}
-void APIController::LogAdViewedTracking(AdType, const std::string&, AdActionType) {}
-void APIController::LogIaaAdImpression(const std::string&, const std::string&, const std::string&, double) {}
-void APIController::LogResourceSpend(const std::string&, const std::string&, int) {}
-void APIController::LogResourceEarn(const std::string&, const std::string&, int) {}
-void APIController::CheckGiftCode(const std::string&, TextCallback, TextCallback errorCallback) {
-  errorCallback("Vek is not Init");
+
+/// The player, now.
+struct Stamp {
+  std::string level = std::to_string(DataController::Instance().Level());
+  std::string userType = std::to_string(PlayerClassifyController::Instance().GetPlayerClassifyLevel());
+  std::string group = APIController::GetTypeInter();
+  std::string subGroup = APIController::GetTypeReward();
+};
+
+void LogResource(FlowType flow, const std::string& currency, const std::string& sourceDetail, int amount) {
+  const Stamp s;
+  VekAnalytics::ResourceLog(s.level, flow, currency, "", sourceDetail, amount, s.group, s.userType, s.subGroup);
+}
+
+// Not a member: a duplicate bridge asks for the configuration too, and is gone when it arrives.
+void HandOverIds(const vek::ConfigResponse& config) {
+  Service<Attribution>().GetDeviceId(
+      [](const std::string& id) { VekCore::Instance().SetFunctionGetAdjustId([id] { return id; }); });
+  Service<Attribution>().GetSdkVersion([environment = vek::NameOf(config.environment)](const std::string& version) {
+    const auto ids = ReadSettings<ApplicationIds>();
+    VekCore& core = VekCore::Instance();
+    core.SetAdjustInfo({ids.attributionAppToken, environment, version});
+    core.SetIronSourceInfo({ids.adsAppKey, Service<AdMediation>().PluginVersion()});
+    core.SetAdmobInfo({ids.mobileAdsAppId, {}});
+    core.SetFacebookInfo({ids.socialAppId, ""});
+  });
+}
+
+}  // namespace
+
+void APIController::Start() {
+  if (TryInstance()) {
+    GetNode().Destroy();
+  } else {
+    BecomeInstance();
+    GetNode().KeepAcrossScenes();
+  }
+  VekCore::Instance().GetConfig(HandOverIds);
+}
+
+std::string APIController::GetTypeInter() {
+  return SegmentLabel("Int", DataController::Instance().interstitialCount, {3, 5, 7, 10});
+}
+
+std::string APIController::GetTypeReward() {
+  return SegmentLabel("Rw", DataController::Instance().rewardsCount, {3, 5, 7, 10, 20});
+}
+
+void APIController::LogLevel(LevelTrackingStatus status) {
+  const Stamp s;
+  VekAnalytics::LevelLog(s.level, status, s.group, s.userType, s.subGroup);
+}
+
+void APIController::TrackTask(const std::string& taskName, TaskQuestStatus status) {
+  const Stamp s;
+  VekAnalytics::TaskQuestLog(s.level, taskName, 0, status, s.group, s.userType, s.subGroup);
+}
+
+void APIController::LogAdViewedTracking(AdType type, const std::string& adWhere, AdActionType actionType) {
+  const Stamp s;
+  VekAnalytics::AdsLog(s.level, type, adWhere, s.group, s.userType, actionType, s.subGroup);
+}
+
+void APIController::LogIaaAdImpression(const std::string& adPlatform, const std::string& adSource,
+                                       const std::string& adType, double value) {
+  const Stamp s;
+  VekAnalytics::AdImpressionLog(s.level, adPlatform, adSource, adType, value, s.group, s.userType, s.subGroup);
+}
+
+void APIController::LogResourceSpend(const std::string& currency, const std::string& sourceDetail, int amount) {
+  LogResource(FlowType::spend, currency, sourceDetail, amount);
+}
+
+void APIController::LogResourceEarn(const std::string& currency, const std::string& sourceDetail, int amount) {
+  LogResource(FlowType::earn, currency, sourceDetail, amount);
+}
+
+void APIController::CheckGiftCode(const std::string& giftCode, TextCallback successCallback,
+                                  TextCallback errorCallback) {
+  vek::ValidatorGiftCode::RedeemGiftCode(giftCode, std::move(successCallback), std::move(errorCallback));
 }
 
 }  // namespace tavora

@@ -6,8 +6,6 @@
 
 namespace tavora {
 
-struct ConfigResponse;
-
 /// Every report is stamped with the player's level, class and advertising segments at the moment of the call.
 class APIController : public Component, public HasInstance<APIController> {
  public:
