@@ -1,0 +1,207 @@
+#include <chrono>
+
+#include "sdk/analytics/timers.h"
+#include "sdk/analytics/vek_analytics.h"
+#include "sdk/core/constants.h"
+#include "sdk/sdk_fixture.h"
+#include "sdk/wire/ticks.h"
+
+namespace tavora::vek {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Clock = std::chrono::steady_clock;
+
+class AnalyticsTest : public SdkTest {
+ protected:
+  void LogNumbered(int count) {
+    for (int i = 0; i < count; ++i, ++logged)
+      VekAnalytics::LogEvent(logged % 50 == 49 ? "funnel_log" : "n", {{"i", logged}});
+  }
+  std::vector<size_t> BatchSizes() const {
+    std::vector<size_t> sizes;
+    for (const EventBatch& batch : server.Batches()) sizes.push_back(batch.size());
+    return sizes;
+  }
+  void Drain() {
+    driver->Away(0);
+    Settle();
+  }
+  std::vector<std::string> SessionReports() const {
+    std::vector<std::string> reports;
+    for (const auto& request : server.Requests(kSessionTimePath))
+      reports.push_back(request.Query("duration") + " " + request.Query("isFirstSessionTime"));
+    return reports;
+  }
+
+  int logged = 0;
+};
+
+TEST_F(AnalyticsTest, EventsWaitForTheLoginAFullBatchOrAPause) {
+  StartCore();
+  LogNumbered(25);
+  VekAnalytics::FunnelLog("f", 1, "a", "", "", "");
+  Settle();
+  EXPECT_TRUE(server.Requests("/").empty());
+  Core().Init();
+  Settle();
+  EXPECT_THAT(BatchSizes(), UnorderedElementsAre(1, 10, 10));
+  Drain();
+  EXPECT_THAT(BatchSizes(), UnorderedElementsAre(1, 10, 10, 5));
+}
+
+TEST_F(AnalyticsTest, NoEventIsLostToAnUnreliableServerAndNoTokenIsLogged) {
+  StartCore();
+  const auto log = std::make_shared<std::string>();
+  World::Current().log.printFrom = LogLevel::Error;
+  World::Current().log.Listen(Core(), [log](LogLevel, const std::string& line) { *log += line + "\n"; });
+  Core().logRuntime = true;
+  Core().Init();
+  const auto play = [this] {
+    for (int second = 0; second < 6; ++second) {
+      LogNumbered(23);
+      driver->Wait(1);
+    }
+  };
+  server.Intercept([count = 0](const backend::Request& request) mutable {
+    return request.Path() == kBatchPath && ++count % 3 == 0 ? std::optional(backend::Reply{500}) : std::nullopt;
+  });
+  play();
+  server.Restart();  // It now refuses the token.
+  play();
+  server.GoAway();
+  play();
+  server.Restart();
+  play();
+  server.Intercept(nullptr);
+  Drain();
+
+  std::multiset<int> arrived, expected;
+  for (const EventBatch& batch : server.Batches())
+    for (const EventItem& event : batch) arrived.insert(std::stoi(event.parameters.at(2).value));
+  for (int i = 0; i < logged; ++i) expected.insert(i);
+  EXPECT_EQ(arrived, expected);
+  EXPECT_EQ(server.Requests(kLoginPath).size(), 3u);
+
+  EXPECT_THAT(*log, testing::HasSubstr("Login succeeded"));
+  for (const auto& request : server.Requests(kBatchPath))
+    ASSERT_EQ(log->find(request.Header("authorization").substr(7)), log->npos);
+  driver->TakeErrors();
+}
+
+TEST_F(AnalyticsTest, AFlushTakesEachBatchOnceEvenIfItFailsAtOnce) {
+  for (const Platform platform : {Platform::Desktop, Platform::WebPlayer}) {
+    StartCore(platform);
+    LogNumbered(30);
+    server.Answer(kBatchPath, {500});
+    const size_t before = server.Requests(kBatchPath).size();
+    Core().Init();
+    driver->Wait(1);
+    EXPECT_EQ(server.Requests(kBatchPath).size() - before, 3u);
+    logged = 0;
+  }
+}
+
+TEST_F(AnalyticsTest, ASilentServerDelaysNeitherFramesNorQuitting) {
+  const RawServer silent(std::nullopt);
+  LogIn();
+  Domains().domainAnalytic = Domains().domainSessionTime = Domains().domainVek = silent.Url();
+  const auto start = Clock::now();
+  for (int frame = 0; frame < 120; ++frame) {
+    LogNumbered(1);
+    World::Current().Step(Driver::kFrameSeconds);
+  }
+  driver->Pause();
+  driver->Resume();
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+  Quit();
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST_F(AnalyticsTest, TheWebPlayerSendsFromFramesAndNeverDrains) {
+  LogIn(Platform::WebPlayer);
+  EXPECT_EQ(LoginInfo("app").os, 3);
+  EXPECT_EQ(LoginInfo("app").pkName, "");
+  EXPECT_EQ(server.Requests(kLoginPath).at(0).Header("packagename"), "");
+  int errors = 0;  // Only the frame-driven sender reports a 500.
+  Core().Events().OnApiError.Subscribe(Core(), [&](auto&&...) { ++errors; });
+  server.Answer(kBatchPath, {500});
+  VekAnalytics::LogEvent("funnel_log");
+  Settle();
+  EXPECT_EQ(errors, 1);
+  server.Intercept(nullptr);
+  VekAnalytics::LogEvent("funnel_log");
+  LogNumbered(13);
+  Drain();
+  EXPECT_THAT(BatchSizes(), UnorderedElementsAre(2, 10));
+}
+
+TEST_F(AnalyticsTest, TypedEventsCarryTheirParametersAndDurations) {
+  LogIn();
+  Constants::Current().LogBatchSize = 100;
+  Constants::Current().DelaySendTimePlay = 6;
+  VekAnalytics::LevelLog("1", LevelTrackingStatus::start, "g", "u", "s");
+  VekAnalytics::LevelLogForMiniGame("m", "2", LevelTrackingStatus::start, "g", "u", "s", "1");
+  VekAnalytics::TaskQuestLog("1", "t", 0, TaskQuestStatus::start, "g", "u", "s");
+  driver->Wait(7);
+  VekAnalytics::LevelLog("1", LevelTrackingStatus::win, "g", "u", "s");
+  VekAnalytics::LevelLogForMiniGame("m", "2", LevelTrackingStatus::quit, "g", "u", "s", "1");
+  for (int i = 0; i < 2; ++i) VekAnalytics::TaskQuestLog("1", "t", 0, TaskQuestStatus::done, "g", "u", "s");
+  VekAnalytics::AdImpressionLog("1", AdPlatform::GoogleMobileAds, "n", "t", 0.5, "g", "u", "s");
+  VekAnalytics::AdsLog("1", AdType::videoReward, "w", "g", "u", AdActionType::click, "s");
+  VekAnalytics::CounterLog({{"a", 1}, {"b", 2}, {"", 9}, {"a", 3}}, "c", "g", "s", "u", "1");
+  ExpectError("Parameter name is null or empty!!");
+  VekAnalytics::TaskQuestLog("1", " ", 0, TaskQuestStatus::start, "g", "u", "s");
+  ExpectError("taskName is null or empty!!");
+  Drain();
+
+  const auto event = [&](const char* name, size_t index = 0) {
+    return ReplaceAll(Describe(server.Events(name).at(index)), "group=g subGroup=s userType=u", "*");
+  };
+  EXPECT_EQ(event("level_log", 1), "currentLevel=1 levelStatus=win duration=7 *");
+  EXPECT_EQ(event("level_log_for_mini_game", 1), "gameName=m mainLevel=1 levelName=2 levelStatus=quit duration=7 *");
+  EXPECT_EQ(event("task_quest_log", 1), "targetLevel=1 taskName=t taskPriority=0 status=done duration=7 *");
+  EXPECT_THAT(event("task_quest_log", 2), testing::HasSubstr("duration=0"));
+  EXPECT_EQ(event("ad_impression_log"), "targetLevel=1 adPlatform=GoogleMobileAds adSource=n adType=t value=0.5 *");
+  EXPECT_EQ(event("ads_log"), "targetLevel=1 adType=2 adWhere=w * actionType=2");
+  EXPECT_EQ(event("counter_log"), "counterType=c * mainLevel=1 a=4 b=2");
+  EXPECT_EQ(event("time_play_realtime_log"), "duration=6");
+  // The server's clock is two hours ahead of the device's.
+  const EventItem first = server.Events("level_log").at(0);
+  EXPECT_EQ(FromTicks(std::stoll(first.parameters[0].value)).ToString(), "2026-03-05T12:00:00");
+  EXPECT_EQ(first.parameters[1], Parameter("sdkVersion", "1.2.1.1"));
+}
+
+TEST_F(AnalyticsTest, SessionsAreReportedOnPauseAndQuitAndAdvertisementsCount) {
+  LogIn();
+  driver->Wait(5);
+  driver->Away(1000);
+  driver->Wait(3);
+  Core().MarkAdPause();
+  driver->Away(25);
+  driver->Wait(2);
+  EXPECT_EQ(Core().GetTotalTimePlay(), 35);
+  Quit();
+  EXPECT_THAT(SessionReports(), ElementsAre("5 True", "3 False", "27 False"));
+}
+
+TEST_F(AnalyticsTest, SavedTimersRunOnAfterALaunchAndDamagedOnesStartAgain) {
+  StartCore();
+  VekTaskQuestDuration::StartTask("a");
+  VekLevelDuration::StartLevel("1");
+  VekLevelDuration::StartLevel("2");
+  driver->Wait(4);
+  Quit();
+  options.beforeBoot = [] { Prefs().SetString("VekTotalTimePlay", "{"); };
+  StartCore();
+  ExpectError("VekDuration From Cache: ");
+  driver->Wait(2);
+  EXPECT_EQ(VekTaskQuestDuration::GetTaskDuration("a"), 6);
+  EXPECT_EQ(VekLevelDuration::EndLevel("1"), 0);
+  EXPECT_EQ(VekLevelDuration::EndLevel("2"), 6);
+  EXPECT_EQ(Core().GetTotalTimePlay(), 2);
+}
+
+}  // namespace
+}  // namespace tavora::vek

@@ -1,0 +1,102 @@
+#include "platform/java_bridge.h"
+#include "sdk/sdk_fixture.h"
+
+namespace tavora::vek {
+namespace {
+
+class LoginTest : public SdkTest {
+ protected:
+  ConfigResponse Fetch(std::string reply) {
+    server.Answer("/api/config", {.body = std::move(reply)});
+    ConfigResponse received{.data = "no answer"};
+    Core().GetConfig([&](const ConfigResponse& config) { received = config; }, "a b&c");
+    Device().networkReachable = true;
+    driver->Wait(2.1);
+    return received;
+  }
+  size_t Logins() const { return server.Requests(kLoginPath).size(); }
+};
+
+TEST_F(LoginTest, RetriesOnlyWhatMayPassAndOnlyWithinItsBudget) {
+  StartCore();
+  Core().loginRetry = 3;
+  const std::pair<backend::Reply, size_t> cases[] = {
+      {{502}, 3}, {{200, "\x90"}, 3}, {{200, "\xc0"}, 3}, {{401}, 3}, {{500}, 1}};
+  for (const auto& [reply, attempts] : cases) {
+    const size_t before = Logins();
+    server.Answer(kLoginPath, reply);
+    Core().Init();
+    driver->Wait(45);
+    EXPECT_EQ(Logins() - before, attempts) << reply.status;
+    EXPECT_FALSE(Core().IsLoggedIn());
+  }
+}
+
+TEST_F(LoginTest, ADecoyStandsInUntilARealObjectWakes) {
+  Launch();
+  const Ref decoy(Core());
+  ExpectError("Vek is NOT set up");
+  Core().Init();
+  Settle();
+  EXPECT_EQ(Logins(), 0u);
+  const Ref first(VekCore::AddTo(Scenes().Persistent()));
+  const Ref second(VekCore::AddTo(Scenes().Persistent()));
+  Settle();
+  EXPECT_FALSE(decoy || second);
+  EXPECT_EQ(&Core(), first.Get());
+}
+
+TEST_F(LoginTest, TheConfigurationReplacesRoutesAndHosts) {
+  StartCore();
+  const char* reply = R"({"Environment":"Development","DATA":"d","eventTypes":{"level_log":"SendNow"},"domains":{
+    "game":"https://g/","vekProd":"http://evil.example","vekDev":"https://d","sso":"https://s","ads":"https://a",
+    "vekAnalytic":"https://n","vekSessionTime":"https://t"}})";
+  const ConfigResponse config = Fetch(reply);
+  ExpectError("Refused the host of \"vekProd\"");
+  EXPECT_EQ(server.Requests("/api/config").at(0).target, "/api/config?appId=tavora&deviceId=a%20b%26c&platform=1");
+  EXPECT_EQ(config.environment, Environment::Development);
+  EXPECT_EQ(config.data, "d");
+  EXPECT_EQ(Core().EventTypes(), (EventRoutes{{"level_log", EventType::SendNow}}));
+
+  EXPECT_EQ(Domains().domainGame, server.Url());
+  Core().SetEnvironment(Environment::Production);
+  EXPECT_EQ(Domains().domainGame, "https://g");
+  EXPECT_EQ(Domains().domainVek, server.Url());
+  Core().SetEnvironment(Environment::Development);
+  EXPECT_EQ(Domains().GetLoginUrl(), "https://d/api/auth/sdk/login");
+}
+
+TEST_F(LoginTest, ABadConfigurationIsTheDefaultAndALateOneIsFlat) {
+  StartCore();
+  for (const char* reply : {"", "[", R"({"data":"d","domains":{"game":"https://g"}})"})
+    EXPECT_EQ(Fetch(reply).data, "") << reply;
+  Device().networkReachable = false;
+  EXPECT_EQ(Fetch(R"({"data":"d","enableLogError":true,"eventTypes":{"x":0}})").data, "d");
+  EXPECT_TRUE(Core().EnableLogError());
+  EXPECT_FALSE(Core().EventTypes().contains("x"));
+}
+
+TEST_F(LoginTest, TheAttributionIdIsAskedForSixTimesAtMost) {
+  LogIn();
+  int asked = 0;
+  Core().SetFunctionGetAdjustId([&] { return ++asked, ""; });
+  driver->Wait(240);
+  EXPECT_EQ(asked, 6);
+  EXPECT_TRUE(server.Requests(kSetPropertiesPath).empty());
+}
+
+TEST_F(LoginTest, ATesterReportsTheBuild) {
+  StartCore(Platform::Android);
+  dynamic_cast<LocalJavaBridge&>(Service<JavaBridge>()).signatures = {"a"};
+  Core().SetAdmobInfo({" id ", {{" unit ", AdmobInfo::AdmobAdFormat::Rewarded}}});
+  Core().Init("tester");
+  Settle();
+  EXPECT_EQ(server.Requests("/api/tester/check/appinfo").at(0).body,
+            R"({"adjustInfo":null,"ironSourceInfo":null,"maxInfo":null,)"
+            R"("admobInfo":{"admobAppId":"id","adUnits":[{"adUnitId":"unit","adFormat":5}]},"facebookInfo":null,)"
+            R"("packageName":")" +
+                Device().applicationId + R"(","keyhash":"0cc175b9c0f1b6a831c399e269772661"})");
+}
+
+}  // namespace
+}  // namespace tavora::vek
