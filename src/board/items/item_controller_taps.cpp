@@ -10,6 +10,8 @@
 #include "foundation/devtools/cheat_controller.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "progression/orders/daily_missions_controller.h"
+#include "board/info_bar/info_detail_controller.h"
+#include "foundation/ui/ui_controller.h"
 
 namespace tavora {
 namespace {
@@ -72,7 +74,7 @@ void ItemController::ShowRecharging() {
   PlaySound("sfx_cant_spawn");
   CheckCanDropItem();
   if (!GetNode().ActiveSelf()) return;  // It was used up, and has left.
-  // TODO(InfoDetailController): DoEffectBtnRecharge()
+  UIController::Instance().InfoDetailController->DoEffectBtnRecharge();
   EffectItemController->Flash(ITEM_EFFECT::goRecharging, EffectItemController::kNoticeSeconds);
   if (Store().IsDoneTutorial("209_4_5")) GamePlayController::Instance().CheckShowOfferHourglass();
 }

@@ -11,6 +11,8 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/new_task_ui_controller.h"
+#include "board/info_bar/info_detail_controller.h"
+#include "board/inventory/item_in_queue_controller.h"
 
 namespace tavora {
 namespace {
@@ -93,9 +95,8 @@ IItem* GamePlayController::SpawnItemController(ItemRecord iid, IHolder& ih, Vec2
   IItem* view = BoardController::SpawnItemController(iid, ih, position);
   StartTutorialsFor(*iid);
   Send(RuxMessageType::OnItemOnBoardChange);
-  if (Store().Level() <= kLastLevelWithQueueHint && goInQueue && !GetRandomEmptyItemHolder()) {
-    // TODO(ItemInQueueController): SetHandTutOff()
-  }
+  if (Store().Level() <= kLastLevelWithQueueHint && goInQueue && !GetRandomEmptyItemHolder())
+    goInQueue->Get<ItemInQueueController>()->SetHandTutOff();
   return view;
 }
 
@@ -108,7 +109,14 @@ std::string GamePlayController::GetInitItemID(const std::string& RootID) {
 }
 
 void GamePlayController::InitInQueueItem() {
-  // TODO(ItemInQueueController): create, refresh or hide the button
+  if (goInQueue) return goInQueue->Get<ItemInQueueController>()->UpDateNumber();
+  const ItemRecords& queue = Store().GetGameData().ListItemInQueue;
+  Node& place = *UIController::Instance().tfInQueue;
+  place.SetActive(!queue.empty());
+  if (queue.empty()) return;
+  auto& button = Instantiate<ItemInQueueController>(ResourceHelper::Instance().pfInQueueItem, place);
+  goInQueue = button.GetNode();
+  button.SetUpData(queue.front());
 }
 
 void GamePlayController::EnableAllChestCanOpen(bool enable) {
@@ -124,12 +132,12 @@ void GamePlayController::CheckShowOfferHourglass() {
   if (HourglassCanvas && std::ranges::none_of(*IIDOnBoard, isChargedGenerator)) Instantiate(HourglassCanvas);
 }
 
-void GamePlayController::OnShowInfo(ItemRecord) {
-  // TODO(InfoDetailController): SetUpData(iid)
+void GamePlayController::OnShowInfo(ItemRecord iid) {
+  UIController::Instance().OnShowInfo(iid);
 }
 
-void GamePlayController::OnReShowInfo(ItemRecord) {
-  // TODO(InfoDetailController): ReSetUpData(iid)
+void GamePlayController::OnReShowInfo(ItemRecord iid) {
+  UIController::Instance().InfoDetailController->ReSetUpData(iid);
 }
 
 void GamePlayController::OnApplicationPause(bool paused) {

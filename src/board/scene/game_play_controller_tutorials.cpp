@@ -4,6 +4,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/tutorial_start.h"
+#include "board/inventory/inventory_holder.h"
 
 namespace tavora {
 namespace {
@@ -46,8 +47,7 @@ void GamePlayController::CheckPassiveInventoryTutorial() {
       std::ranges::count_if(ItemControllers, [this](const Ref<IItem>& view) { return CanDropIntoInventory(*view); });
   if (storable == 0) return;
   LogInfo("Need sthm in to inventory: {}", storable);
-  if (!StartTutorialOnce(kInventoryTutorial)) return;
-  // TODO(InventoryHolder): BtnInventory's CanClick = false
+  if (StartTutorialOnce(kInventoryTutorial)) BtnInventory->Get<InventoryHolder>()->CanClick = false;
 }
 
 }  // namespace tavora

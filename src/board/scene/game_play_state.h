@@ -29,6 +29,7 @@ class GamePlayState : public State, public HasInstance<GamePlayState>, public IM
   void ShowNotification(const std::string& text);
   /// While true, the hand does not point at the first generator.
   void IgnoreLoopTutorial(bool Ignore);
+  bool IsLoopTutorialIgnored() const { return ignoreLoopTutorial; }
   void OnClickTaskBtn();
   void OnClickMenuBtn();
 

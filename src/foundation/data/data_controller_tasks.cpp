@@ -7,6 +7,7 @@
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
 #include "sdk/bridge/api_controller.h"
+#include "board/info_bar/info_detail_controller.h"
 
 namespace tavora {
 namespace {
@@ -127,7 +128,8 @@ void DataController::TakeItemsFromBoard(const std::vector<KeyValue>& conditions)
   for (const KeyValue& condition : conditions) {
     for (int left = std::min(condition.GetValueToInt(), CountItem(condition.Key)); left > 0; --left) {
       const ItemRecord item = GetRandomIngameItemData(condition.Key);
-      // TODO(InfoDetailController): when it exists, CheckResetWhenDestroyItemFinishTask(item->InstanceID)
+      if (auto* ui = UIController::TryInstance(); ui && ui->InfoDetailController)
+ ui->InfoDetailController->CheckResetWhenDestroyItemFinishTask(item->InstanceID);
       if (auto* board = GamePlayController::TryInstance()) board->DestroyItem(item);
       RemoveIngameItemData(item);
     }

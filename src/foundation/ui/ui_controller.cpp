@@ -4,6 +4,9 @@
 #include "engine/ui/input.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
+#include "board/info_bar/info_detail_controller.h"
+#include "board/panels/discovery_rewards_panel.h"
+#include "board/panels/list_item_info_panel_controller.h"
 
 namespace tavora {
 namespace {
@@ -50,8 +53,8 @@ void UIController::HideAllMainMenuUI(bool /*ignoreTopMenu*/) {
   HideTopRight();
 }
 
-void UIController::ShowLisItemByItemTypeID([[maybe_unused]] const std::string& ID) {
-  // TODO(ListItemInfoPanelController): Spawn(ListItemInfoPanelController, ID)
+void UIController::ShowLisItemByItemTypeID(const std::string& ID) {
+  tavora::ListItemInfoPanelController::Spawn(ListItemInfoPanelController, ID);
 }
 
 void UIController::CountListItem(int amount) {
@@ -59,14 +62,14 @@ void UIController::CountListItem(int amount) {
   LogInfo("countListItem{}", countListItem);
 }
 
-void UIController::OnShowInfo([[maybe_unused]] const ItemRecord& iid) {
-  // TODO(InfoDetailController): SetUpData(iid)
+void UIController::OnShowInfo(const ItemRecord& iid) {
+  if (InfoDetailController) InfoDetailController->SetUpData(iid);
 }
 
 void UIController::ShowBuyEnergy() { OpenEnergyPurchase(energyPanelTemplate); }
 
-void UIController::ShowDiscoveryReward([[maybe_unused]] const std::string& ItemID, [[maybe_unused]] int Level) {
-  // TODO(DiscoveryRewardsPanel): instantiate DiscoveryRewardsTemplate and SetUpData(ItemID, Level)
+void UIController::ShowDiscoveryReward(const std::string& ItemID, int Level) {
+  Instantiate<DiscoveryRewardsPanel>(DiscoveryRewardsTemplate).SetUpData(ItemID, Level);
 }
 
 void OpenEnergyPurchase([[maybe_unused]] const Template& panel) {

@@ -9,6 +9,9 @@
 #include "scenes/pass/pass_screens.h"
 #include "scenes/settings/settings_screens.h"
 #include "scenes/shell/play_shell.h"
+#include "scenes/board/gift_icon.h"
+#include "scenes/board/info_bar.h"
+#include "scenes/board/inventory_screens.h"
 
 namespace tavora {
 namespace {
@@ -73,21 +76,16 @@ void AddSideColumn(const MergeScreen& screen) {
   screen.state->taskPanel = TaskPanelTemplate;
 
   MakeMissionButton(SideButton(screen, "BtnMission", "icon_missions", 1552), true);
-  SidePlace(screen, "GiftPlace", 1418);  // TODO(LuckyGift): the gift icon
+  AddGiftIcon(SidePlace(screen, "GiftPlace", 1418));
   screen.shell.ui->tfInQueue =
       kit::Box(screen.play, "tfInQueue", {152, 172}).Pin(kit::kBottomLeft, {12, kOrdersBottom});
-  // TODO(ItemInQueueController): screen.shell.resources->pfInQueueItem
+  screen.shell.resources->pfInQueueItem = QueueButtonTemplate;
 }
 
 void AddAwningWidgets(const MergeScreen& screen) {
   AddPassBar(kit::Box(screen.play, "PassPlace", {500, 68}).Pin(kit::kTopRight, {-16, -108}));
   screen.state->cheat = kit::Box(screen.play, "cheat", {140, 60}).Pin(kit::kTopLeft, {180, -108}).Hidden();
   AddDeveloperTools(*screen.state->cheat);
-}
-
-void AddInfoBar(const MergeScreen& screen) {
-  const auto place = kit::Box(screen.play, "InfoBarPlace", kInfoBarSize).Pin(kit::kBottom, {0, kInfoBarBottom});
-  kit::Background(place, "card");  // TODO(InfoDetailController): the info bar
 }
 
 kit::Part<Button> BottomButton(Node& row, std::string name, const std::string& picture, const std::string& key,
@@ -101,7 +99,6 @@ kit::Part<Button> BottomButton(Node& row, std::string name, const std::string& p
 
 void AddBottomRow(const MergeScreen& screen) {
   const auto row = kit::Row(screen.play, "BottomRow", 10).AlongBottom({10, 6}).Height(112);
-  // TODO(InventoryHolder): the inventory button's component and action
   screen.board->BtnInventory =
       BottomButton(row, "BtnInventory", "icon_inventory", "txt_inventory", kit::kTealButton, 366, nullptr);
   // TODO(ShopPanel): the shop button's action
@@ -170,8 +167,9 @@ void BuildMergeScene(Node& scene) {
   AddOrders(screen);
   AddSideColumn(screen);
   AddAwningWidgets(screen);
-  AddInfoBar(screen);
+  screen.shell.ui->InfoDetailController = AddInfoBar(kit::Box(play, "InfoBarPlace", kInfoBarSize).Pin(kit::kBottom, {0, kInfoBarBottom}));
   AddBottomRow(screen);
+  screen.shell.ui->InventoryPanelController = AddInventory(scene, *screen.board->BtnInventory);
   // Last, so that a dragged item passes over everything else.
   AddGrid(screen);
   screen.state->notification = Toast(canvas);

@@ -5,6 +5,7 @@
 #include "scenes/orders/order_screens.h"
 #include "scenes/shell/reward_popup.h"
 #include "scenes/shell/top_bar.h"
+#include "scenes/board/item_panels.h"
 
 namespace tavora {
 namespace {
@@ -56,7 +57,8 @@ PlayShell AddPlayShell(Node& canvas) {
 
   topBar->levelPanelTemplate = LevelPanelTemplate;
 
-  // TODO(ListItemInfoPanelController): ui->ListItemInfoPanelController and ui->DiscoveryRewardsTemplate
+  ui->ListItemInfoPanelController = ChainListTemplate;
+  ui->DiscoveryRewardsTemplate = DiscoveryPanelTemplate;
 
   return {ui, topBar, resources};
 }

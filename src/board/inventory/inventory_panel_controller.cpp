@@ -1,0 +1,141 @@
+#include "board/inventory/inventory_panel_controller.h"
+
+#include "board/inventory/inventory_holder.h"
+#include "board/inventory/inventory_item_controller.h"
+#include "board/items/item_clocks.h"
+#include "board/scene/game_play_controller.h"
+#include "board/scene/game_play_state.h"
+#include "engine/engine.h"
+#include "foundation/core/audio_controller.h"
+#include "foundation/core/message_manager.h"
+#include "foundation/core/utils.h"
+#include "foundation/data/data_controller.h"
+#include "foundation/data/firebase_service_controller.h"
+#include "foundation/ui/popup.h"
+#include "foundation/ui/top_bar_controller.h"
+
+namespace tavora {
+namespace {
+
+constexpr int kFirstShopLevel = 5;
+constexpr float kRoomForBanner = 160;
+constexpr float kCloseSeconds = 0.5f;
+constexpr float kHintFadeSeconds = 0.5f;
+
+// Time in storage does not count toward a recharge.
+void ResumeClocks(IngameItemData& item) {
+  const double stored = BoardTimeNow() - item.InInventoryTimeStamp;
+  for (double* stamp : {&item.DropItemTimeStamp, &item.SubTypeDropTimeStamp})
+    if (*stamp != 0) *stamp += stored;
+}
+
+}  // namespace
+
+void InventoryPanelController::OnShow() {
+  Store().inventoryShow = true;
+  // Off first, which also ends a closing that is still under way.
+  GetNode().SetActive(false);
+  GetNode().blocksRaycasts = true;
+  GetNode().SetActive(true);
+  GetNode().Get<Animator>()->Play("Appear");
+  tween::Kill(textNoti->GetNode());
+  textNoti->GetNode().alpha = 0;
+  SetUpData();
+  ShowStarterBanner();
+}
+
+bool InventoryPanelController::IsStarterPackActive() {
+  return false;  // TODO(StarterPack): the shared rule for the two newstarter packs; bind starterBanners
+}
+
+int InventoryPanelController::GetActivePack() {
+  return 0;  // TODO(StarterPack): the shared rule
+}
+
+void InventoryPanelController::ShowStarterBanner() {
+  if (starterPack) starterPack->GetNode().SetActive(false);
+  starterPack = IsStarterPackActive() ? starterBanners.at(GetActivePack()) : nullptr;
+  inventoryPopup->anchoredPosition = {0, starterPack ? kRoomForBanner : 0};
+  if (!starterPack) return;
+  starterPack->GetNode().SetActive(true);
+  starterPack->Play("Appear");
+}
+
+void InventoryPanelController::OnHide() {
+  if (!GetNode().ActiveSelf() || !BeginClosing(GetNode())) return;
+  Store().inventoryShow = false;
+  if (starterPack) starterPack->Play("Disappear");
+  StartRoutine(DelayClose());
+}
+
+Routine InventoryPanelController::DelayClose() {
+  // It has faded by then, and must not go on swallowing taps unseen.
+  co_await RealSeconds(kPopupCloseSeconds);
+  GetNode().blocksRaycasts = false;
+  co_await Seconds(kCloseSeconds - kPopupCloseSeconds);
+  GetNode().SetActive(false);
+}
+
+InventoryItemController& InventoryPanelController::AddCell(const Template& recipe) {
+  return *inventoryItemControllers.emplace_back(Instantiate<InventoryItemController>(recipe, *TaskContent));
+}
+
+void InventoryPanelController::SetUpData() {
+  TaskContent->DestroyChildren();
+  inventoryItemControllers.clear();
+  const GameData& record = Store().GetGameData();
+  for (const ItemRecord& item : record.IIDInInventory) AddCell(pfItemInventory).SetUpData(item);
+  while (std::ssize(inventoryItemControllers) < std::min(record.InventorySlot, kMostSlots))
+    AddCell(pfItemInventoryEmpty);
+  buyCell = nullptr;
+  if (record.InventorySlot < kMostSlots) AddBuyCell();
+}
+
+void InventoryPanelController::AddBuyCell() {
+  const auto prices = json::Parse<std::vector<int>>(Assets().Table("Buy_Slot"));
+  BuySlotCost = prices.at(Store().GetGameData().InventorySlot);
+  buyCell = AddCell(pfItemInventoryBuySlot);
+  buyCell->SetUpData(std::to_string(BuySlotCost));
+}
+
+bool InventoryPanelController::OnItemClick(ItemRecord iid) {
+  if (!Contains(Store().GetGameData().IIDInInventory, iid)) return false;
+  GamePlayController& board = GamePlayController::Instance();
+  IHolder* cell = board.GetRandomEmptyItemHolder();
+  if (!cell) {
+    GamePlayState::Instance().ShowNotification(Tr("txt_board_full"));
+    return false;
+  }
+  Store().RemoveItemInventory(iid);
+  ResumeClocks(*iid);
+  board.SpawnItemController(iid, *cell, BtnInventory->GetNode().Center());
+  AddCell(pfItemInventoryEmpty);
+  if (buyCell) buyCell->GetNode().SetAsLastSibling();
+  Send(RuxMessageType::OnItemSpawned, iid->ID, ITEM_STATUS::NONE);
+  PlaySound("sfx_spawn_manual");
+  BtnInventory->UpdateText();
+  return true;
+}
+
+void InventoryPanelController::OnBuySlot() {
+  if (!buyCell) return;
+  if (Store().Gem() < BuySlotCost) return OfferGems();
+  ++Store().GetGameData().InventorySlot;
+  Store().AddGem(-BuySlotCost);
+  FirebaseServiceController::Instance().LogSpend("gem", BuySlotCost, "gem_spend_inventory");
+  Send(RuxMessageType::OnDataChange);
+  SetUpData();
+  PlaySound("sfx_collect_gems");
+  BtnInventory->UpdateText();
+}
+
+void InventoryPanelController::OfferGems() {
+  // TODO(StarterPackIcon): when one is in the scenes and IsStarterPackActive(), OnClick instead, with a callback that
+  // opens "GemsShop" if the offer is still active
+  if (Store().Level() < kFirstShopLevel)
+    tween::Fade(textNoti->GetNode(), 1, kHintFadeSeconds);
+  else if (auto* topBar = FindInScenes<TopBarController>())
+    topBar->OnClickOpenShop("GemsShop");
+}
+
+}  // namespace tavora
