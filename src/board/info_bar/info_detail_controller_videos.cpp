@@ -73,7 +73,7 @@ void InfoDetailController::SetupBtnAds(const std::string& adsName) {
   if (adsName == kBubbleAd) {
     btnUnlockBubbleAds->SetActive(oldEnough);
   } else {
-    oldEnough && Store().Gem() < Cost ? ShowOnly(*btnRechargeAds) : btnRechargeAds->SetActive(false);
+    oldEnough&& Store().Gem() < Cost ? ShowOnly(*btnRechargeAds) : btnRechargeAds->SetActive(false);
     btnRechargeOrSpeedUp->SetActive(true);
   }
   Service<Analytics>().LogEvent("ads_show", {{"source", adsName}});

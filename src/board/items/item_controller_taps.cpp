@@ -1,3 +1,4 @@
+#include "board/info_bar/info_detail_controller.h"
 #include "board/items/effect_item_controller.h"
 #include "board/items/item_clocks.h"
 #include "board/items/item_controller.h"
@@ -9,9 +10,8 @@
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/devtools/cheat_controller.h"
 #include "foundation/ui/top_bar_controller.h"
-#include "progression/orders/daily_missions_controller.h"
-#include "board/info_bar/info_detail_controller.h"
 #include "foundation/ui/ui_controller.h"
+#include "progression/orders/daily_missions_controller.h"
 
 namespace tavora {
 namespace {

@@ -3,11 +3,11 @@
 #include "board/inventory/inventory_item_controller.h"
 #include "board/items/item_data_base.h"
 #include "engine/engine.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/display_item.h"
 #include "foundation/ui/popup.h"
 #include "foundation/ui/ui_controller.h"
-#include "engine/ui/scroll_view.h"
 
 namespace tavora {
 namespace {

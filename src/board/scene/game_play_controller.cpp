@@ -1,6 +1,8 @@
 #include "board/scene/game_play_controller.h"
 
 #include "board/grid/item_holder.h"
+#include "board/info_bar/info_detail_controller.h"
+#include "board/inventory/item_in_queue_controller.h"
 #include "board/items/item_clocks.h"
 #include "board/items/item_controller.h"
 #include "board/scene/retention_properties.h"
@@ -11,8 +13,6 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/new_task_ui_controller.h"
-#include "board/info_bar/info_detail_controller.h"
-#include "board/inventory/item_in_queue_controller.h"
 
 namespace tavora {
 namespace {
@@ -132,9 +132,7 @@ void GamePlayController::CheckShowOfferHourglass() {
   if (HourglassCanvas && std::ranges::none_of(*IIDOnBoard, isChargedGenerator)) Instantiate(HourglassCanvas);
 }
 
-void GamePlayController::OnShowInfo(ItemRecord iid) {
-  UIController::Instance().OnShowInfo(iid);
-}
+void GamePlayController::OnShowInfo(ItemRecord iid) { UIController::Instance().OnShowInfo(iid); }
 
 void GamePlayController::OnReShowInfo(ItemRecord iid) {
   UIController::Instance().InfoDetailController->ReSetUpData(iid);

@@ -1,10 +1,10 @@
+#include "board/inventory/inventory_holder.h"
 #include "board/items/item_ids.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/tutorial_ids.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/tutorial_start.h"
-#include "board/inventory/inventory_holder.h"
 
 namespace tavora {
 namespace {

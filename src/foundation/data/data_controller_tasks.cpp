@@ -1,3 +1,4 @@
+#include "board/info_bar/info_detail_controller.h"
 #include "board/items/ingame_item_data.h"
 #include "board/scene/game_play_controller.h"
 #include "engine/io/preferences.h"
@@ -7,7 +8,6 @@
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
 #include "sdk/bridge/api_controller.h"
-#include "board/info_bar/info_detail_controller.h"
 
 namespace tavora {
 namespace {
@@ -129,7 +129,7 @@ void DataController::TakeItemsFromBoard(const std::vector<KeyValue>& conditions)
     for (int left = std::min(condition.GetValueToInt(), CountItem(condition.Key)); left > 0; --left) {
       const ItemRecord item = GetRandomIngameItemData(condition.Key);
       if (auto* ui = UIController::TryInstance(); ui && ui->InfoDetailController)
- ui->InfoDetailController->CheckResetWhenDestroyItemFinishTask(item->InstanceID);
+        ui->InfoDetailController->CheckResetWhenDestroyItemFinishTask(item->InstanceID);
       if (auto* board = GamePlayController::TryInstance()) board->DestroyItem(item);
       RemoveIngameItemData(item);
     }

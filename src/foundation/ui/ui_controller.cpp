@@ -1,12 +1,12 @@
 #include "foundation/ui/ui_controller.h"
 
+#include "board/info_bar/info_detail_controller.h"
+#include "board/panels/discovery_rewards_panel.h"
+#include "board/panels/list_item_info_panel_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/input.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
-#include "board/info_bar/info_detail_controller.h"
-#include "board/panels/discovery_rewards_panel.h"
-#include "board/panels/list_item_info_panel_controller.h"
 
 namespace tavora {
 namespace {

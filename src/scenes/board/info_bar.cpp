@@ -39,7 +39,8 @@ void AddItemArea(const Bar& bar) {
   bar->Info = info;
   const auto slot = kit::Slot(info, "Slot", kSlotSide).Pin(kit::kLeft);
   bar->icon = kit::Icon(slot, "icon", "", 100);
-  bar->BtnInfoDetail = kit::Tappable(kit::Box(slot, "BtnInfoDetail").Fill(), bar.Bind(&InfoDetailController::OnBtnInfoClick));
+  bar->BtnInfoDetail =
+      kit::Tappable(kit::Box(slot, "BtnInfoDetail").Fill(), bar.Bind(&InfoDetailController::OnBtnInfoClick));
   kit::Icon(*bar->BtnInfoDetail, "Mark", "button_info", 52).CenterOn(kit::kTopRight, {-10, -10});
 
   const float left = kSlotSide + 24;
@@ -79,7 +80,8 @@ void AddSellButtons(const Bar& bar) {
 
 ActionParts VideoAction(const Bar& bar, std::string name, const std::string& titleKey,
                         void (InfoDetailController::*action)()) {
-  const auto video = ActionButton(bar, std::move(name), kit::kTealButton, titleKey, "icon_video", "Free", bar.Bind(action));
+  const auto video =
+      ActionButton(bar, std::move(name), kit::kTealButton, titleKey, "icon_video", "Free", bar.Bind(action));
   video.value->SetKey("txt_free");
   return video;
 }
@@ -98,7 +100,8 @@ void AddSourceButtons(const Bar& bar) {
   bar->BtnOpenChest = open.button;
   bar->txtOpenTime = open.value;
   bar->btnRechargeAds = VideoAction(bar, "btnRechargeAds", "txt_Recharge", &Controller::OnBtnSpeedAdsClick).button;
-  const auto gems = GemAction(bar, "btnRechargeOrSpeedUp", "txtSpeedUpCost", &Controller::OnClickBtnRechargeOrBtnSpeedUp);
+  const auto gems =
+      GemAction(bar, "btnRechargeOrSpeedUp", "txtSpeedUpCost", &Controller::OnClickBtnRechargeOrBtnSpeedUp);
   bar->btnRechargeOrSpeedUp = gems.button;
   bar->txtBtnSpeedUpTitle = gems.title.Named("txtBtnSpeedUpTitle");
   bar->txtSpeedUpCost = gems.value;

@@ -13,14 +13,17 @@ constexpr int kColumns = 4;
 constexpr float kListHeight = 700;
 
 Node& StoredCellTemplate(Node& parent) {
-  const auto cell = kit::ItemCard(parent, "StoredItem", {.side = kCellSide, .amount = false}).With<InventoryItemController>();
+  const auto cell =
+      kit::ItemCard(parent, "StoredItem", {.side = kCellSide, .amount = false}).With<InventoryItemController>();
   kit::Tappable(cell, cell.Bind(&InventoryItemController::OnItemClick));
   kit::IconButton(cell, "BtnInfo", "button_info", 60, cell.Bind(&InventoryItemController::OnBtnInfoClick))
       .CenterOn(kit::kTopRight, {-20, -20});
   return cell;
 }
 
-Node& EmptyCellTemplate(Node& parent) { return kit::Slot(parent, "EmptySlot", kCellSide).With<InventoryItemController>(); }
+Node& EmptyCellTemplate(Node& parent) {
+  return kit::Slot(parent, "EmptySlot", kCellSide).With<InventoryItemController>();
+}
 
 Node& BuyCellTemplate(Node& parent) {
   const auto cell = kit::Box(parent, "BuySlot", Vec2{kCellSide}).With<InventoryItemBuySlotController>();
@@ -38,7 +41,8 @@ kit::Part<InventoryPanelController> AddPanel(Node& scene) {
   kit::Paragraph(popup.body, "txt_inventory_des", kit::kCaption.Sized(34));
   const auto list = kit::ScrollList(popup.body, "Slots").Height(kListHeight);
   popup->TaskContent = kit::Grid(*list->content, "TaskContent", kColumns, 20).Padding({10, 14});
-  popup->textNoti = kit::Paragraph(popup.body, "txt_not_enough_gems", kit::kBody.Colored(kit::kBerry)).Named("textNoti");
+  popup->textNoti =
+      kit::Paragraph(popup.body, "txt_not_enough_gems", kit::kBody.Colored(kit::kBerry)).Named("textNoti");
   popup->pfItemInventory = StoredCellTemplate;
   popup->pfItemInventoryEmpty = EmptyCellTemplate;
   popup->pfItemInventoryBuySlot = BuyCellTemplate;

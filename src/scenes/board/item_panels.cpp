@@ -38,14 +38,16 @@ Node& LevelCellTemplate(Node& parent) {
 }
 
 Node& DropCellTemplate(Node& parent) {
-  const auto cell =
-      kit::ItemCard(parent, "Drop", {.side = kSmallSide, .amount = false, .info = true}).With<InventoryItemController>();
+  const auto cell = kit::ItemCard(parent, "Drop", {.side = kSmallSide, .amount = false, .info = true})
+                        .With<InventoryItemController>();
   cell->Cobweeb = kit::Icon(cell, "Cobweeb", "overlay_cobweb", kSmallSide);
   cell->Cobweeb->SetSiblingIndex(1);
   return cell;
 }
 
-Node& ProducerCellTemplate(Node& parent) { return kit::ItemCard(parent, "Producer", {.side = kSmallSide, .info = true}); }
+Node& ProducerCellTemplate(Node& parent) {
+  return kit::ItemCard(parent, "Producer", {.side = kSmallSide, .info = true});
+}
 
 // Answers the grid under the heading.
 Node& Section(Node& list, const std::string& key, std::string name) {

@@ -3,15 +3,15 @@
 #include "board/grid/item_holder.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "scenes/board/gift_icon.h"
+#include "scenes/board/info_bar.h"
+#include "scenes/board/inventory_screens.h"
 #include "scenes/board/item_view.h"
 #include "scenes/kit/kit.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/pass/pass_screens.h"
 #include "scenes/settings/settings_screens.h"
 #include "scenes/shell/play_shell.h"
-#include "scenes/board/gift_icon.h"
-#include "scenes/board/info_bar.h"
-#include "scenes/board/inventory_screens.h"
 
 namespace tavora {
 namespace {
@@ -167,7 +167,8 @@ void BuildMergeScene(Node& scene) {
   AddOrders(screen);
   AddSideColumn(screen);
   AddAwningWidgets(screen);
-  screen.shell.ui->InfoDetailController = AddInfoBar(kit::Box(play, "InfoBarPlace", kInfoBarSize).Pin(kit::kBottom, {0, kInfoBarBottom}));
+  screen.shell.ui->InfoDetailController =
+      AddInfoBar(kit::Box(play, "InfoBarPlace", kInfoBarSize).Pin(kit::kBottom, {0, kInfoBarBottom}));
   AddBottomRow(screen);
   screen.shell.ui->InventoryPanelController = AddInventory(scene, *screen.board->BtnInventory);
   // Last, so that a dragged item passes over everything else.

@@ -1,11 +1,11 @@
 #include "scenes/shell/play_shell.h"
 
 #include "foundation/core/smart_pool.h"
+#include "scenes/board/item_panels.h"
 #include "scenes/kit/kit.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/shell/reward_popup.h"
 #include "scenes/shell/top_bar.h"
-#include "scenes/board/item_panels.h"
 
 namespace tavora {
 namespace {
