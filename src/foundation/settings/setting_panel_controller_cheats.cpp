@@ -3,6 +3,7 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/settings/setting_panel_controller.h"
+#include "progression/decoration/decoration_data_controller.h"
 
 namespace tavora {
 namespace {
@@ -22,7 +23,10 @@ void MarkDone(const GameTask& task) {
   LogInfo("{}", task.TaskID);
   if (Store().IsDoneTask(task.TaskID)) return;
   Store().GetGameData().DoneTasks.push_back(task.TaskID);
-  // TODO(DecorationState): when FunitureID names a skin, set it on the piece's saved state
+  const FurnitureName furniture(task.FunitureID);
+  if (!furniture.id || !furniture.skin) return;
+  if (const auto state = DecorationDataController::Instance().GetDecorationState(*furniture.id))
+    state->SetSkin(*furniture.skin);
 }
 
 }  // namespace

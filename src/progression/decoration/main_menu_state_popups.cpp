@@ -8,6 +8,7 @@
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/decoration/main_menu_state.h"
 #include "progression/orders/daily_missions_controller.h"
+#include "foundation/settings/rate_us_controller.h"
 
 namespace tavora {
 namespace {
@@ -28,8 +29,7 @@ bool TakeTurn(const char* key, double seconds) {
 
 void MainMenuState::ShowUpdatePrompt() {
   if (Store().CheckVersion() || !Store().newUpdateData.show || Prefs().GetInt("First_Play") != 1) return;
-  // TODO(UpdateVersionPanel):
-  // Instantiate<UpdateVersionPanel>(updateVersionTemplate).Init(Store().newUpdateData.obligatory)
+  Instantiate<UpdateVersionPanel>(updateVersionTemplate).Init(Store().newUpdateData.obligatory);
 }
 
 void MainMenuState::ShowFirstTutorial() {
@@ -93,7 +93,7 @@ void MainMenuState::CallBackShowRelax() {
 void MainMenuState::CheckShowStory_OpenRes2() { StartTutorialOnce("Story_OpenRes2", pfStory_OpenRes2); }
 
 void MainMenuState::ShowRateUsTemplate() {
-  // TODO(RateUsController): Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true)
+  RateUsController::Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true);
 }
 
 }  // namespace tavora

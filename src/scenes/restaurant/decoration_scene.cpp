@@ -13,6 +13,7 @@
 #include "scenes/restaurant/skin_panel.h"
 #include "scenes/shell/play_shell.h"
 #include "scenes/shell/reward_popup.h"
+#include "scenes/settings/settings_screens.h"
 
 namespace tavora {
 namespace {
@@ -78,8 +79,9 @@ Node& AddMainMenu(Node& canvas, const PlayShell& shell) {
   menu->PfStory_2 = TutorialTemplate("Story_2");
   menu->pfStory_OpenRes2 = TutorialTemplate("Story_OpenRes2");
   menu->taskPanelTemplate = TaskPanelTemplate;
-
-  // TODO(SettingPanel): menu->settingPanelTemplate, updateVersionTemplate and rateUsTemplate
+  menu->settingPanelTemplate = SettingsPanelTemplate;
+  menu->updateVersionTemplate = UpdatePanelTemplate;
+  menu->rateUsTemplate = RateUsTemplate;
   return menu;
 }
 

@@ -1,0 +1,150 @@
+#include "engine/assets/localization.h"
+#include "foundation/account/account_controllers.h"
+#include "foundation/account/login_panel_controller.h"
+#include "foundation/core/audio_controller.h"
+#include "platform/links.h"
+#include "support/game_fixture.h"
+
+namespace tavora {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class SettingsTest : public GameTest {
+ protected:
+  void TapAndWait(std::string_view name) {
+    driver->Tap(name);
+    driver->Wait(0.8);
+  }
+  void OpenSettings() {
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap("settingBtn"); }));
+    TapAndWait("settingBtn");
+  }
+  static std::vector<std::string> TakeLinks() {
+    return std::exchange(static_cast<SystemLinks&>(Service<Links>()).recorded, {});
+  }
+  void AnnounceVersion(bool obligatory) {
+    SetTable("version_data", R"({"androidVersion":"99.0.0"})");
+    SetTable("new_update", fmt::format(R"({{"show":true,"obligatory":{}}})", obligatory));
+  }
+};
+
+TEST_F(SettingsTest, TheSwitchesAndTheLanguageLastAcrossARestart) {
+  StartAtLevel(3);
+  OpenSettings();
+  EXPECT_FALSE(driver->Find("cheatPanel"));
+  EXPECT_FALSE(driver->Find("saveProgressBtn"));
+  driver->Tap("BtnMusic");
+  Shot("settings");
+  TapAndWait("BtnLanguage");
+  TapAndWait("German");
+  Shot("languages");
+  EXPECT_EQ(driver->TextOf("SettingPanel/BtnLanguage"), "Sprache");
+
+  Restart();
+  EXPECT_STREQ(Locale().Current().code, "DE");
+  EXPECT_FALSE(AudioController::Instance().Music());
+  EXPECT_TRUE(AudioController::Instance().SFX());
+}
+
+TEST_F(SettingsTest, TheLinksLeadOutAndTheMailIsPercentEncoded) {
+  StartAtLevel(3);
+  OpenSettings();
+  driver->Tap("BtnPolicy");
+  driver->Tap("BtnNewVersion");
+  driver->Tap("BtnContact");
+  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("https://"), StartsWith("market://details?id="),
+                                       testing::MatchesRegex("mailto:[^?]+\\?subject=[^ &#]+&body=[^ &#]+")));
+  TapAndWait("btnGiftCode");
+  EXPECT_FALSE(driver->Find("SettingPanel"));
+  EXPECT_TRUE(driver->Find("GiftCodePanel"));
+}
+
+TEST_F(SettingsTest, FiveStarsLeadToTheStoreAndFewerToFeedback) {
+  StartAtLevel(3);
+  OpenSettings();
+  TapAndWait("BtnRateUs");
+  driver->Tap("Star3");
+  Shot("rate_us");
+  TapAndWait("feedBackBtn");
+  Shot("feedback");
+  TapAndWait("BtnSendEmail");
+  EXPECT_THAT(TakeLinks(), ElementsAre(HasSubstr("%23%23%23")));
+  EXPECT_EQ(Prefs().GetInt("rating"), 3);
+
+  TapAndWait("BtnRateUs");
+  driver->Tap("Star5");
+  TapAndWait("goBtn");
+  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("market://")));
+  EXPECT_FALSE(driver->Find("RateUsPanel"));
+}
+
+TEST_F(SettingsTest, OnlyAnOptionalUpdateCanBeClosed) {
+  StartAtLevel(3);
+  AnnounceVersion(false);
+  Restart();
+  driver->Wait(1);
+  Shot("update");
+  TapAndWait("buttonX");
+  EXPECT_FALSE(driver->Find("UpdatePanel"));
+
+  AnnounceVersion(true);
+  Restart();
+  driver->Wait(1);
+  EXPECT_FALSE(driver->Find("buttonX"));
+  driver->Key("Escape");
+  TapAndWait("BtnUpdate");
+  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("market://")));
+  EXPECT_TRUE(driver->Find("UpdatePanel"));
+  EXPECT_FALSE(driver->CanTap("goBtnPlay"));
+}
+
+TEST_F(SettingsTest, TheLoginPanelGoesThroughItsStatesAndPaysOnce) {
+  StartAtLevel(3);
+  AccountTransactionController::Instance().SpawnLoginPanel();
+  driver->Wait(0.8);
+  Shot("login");
+  TapAndWait("BtnSocialLogin");
+  EXPECT_TRUE(driver->Find("ProcessingState"));
+  TapAndWait("BtnLoginCancel");
+  EXPECT_EQ(driver->TextOf("FailState/failMessage"), "The login was cancelled");
+  EXPECT_EQ(Time().scale, 1);
+
+  // The game keeps no accounts, so no login ends in these two by itself.
+  auto& panel = *FindInScenes<LoginPanelController>();
+  panel.ShowWelcomeBackState();
+  driver->Wait(0.8);
+  EXPECT_TRUE(driver->CanTap("BtnContinue"));
+  panel.ShowNewAccountState();
+  driver->Wait(0.8);
+  Shot("login_new_account");
+  const int gems = Store().Gem();
+  driver->Tap("BtnClaim");
+  panel.OnClickClaim();
+  driver->Wait(1);
+  WaitForScene(kDecorationScene);
+  EXPECT_EQ(Store().Gem(), gems + 30);
+}
+
+TEST_F(SettingsTest, ATestDeviceCanAddCoinsAndFinishOrders) {
+  BecomeTestDevice();
+  StartAtLevel(3);
+  OpenSettings();
+  const int gold = Store().Gold();
+  driver->Tap("addCoinGemInputField");
+  driver->Type("500");
+  driver->Tap("BtnAddCoins");
+  Shot("settings_cheats");
+  EXPECT_EQ(Store().Gold(), gold + 500);
+
+  const std::string order = Store().GetPlayerLevelData(3)->TaskRequire.back();
+  driver->Get("addCoinGemInputField").Get<InputField>()->SetText(order);
+  TapAndWait("BtnCompleteTask");
+  WaitForScene(kDecorationScene);
+  EXPECT_THAT(SavedRecord().DoneTasks, testing::Contains(order).Times(1));
+}
+
+}  // namespace
+}  // namespace tavora
