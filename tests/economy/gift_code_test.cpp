@@ -41,6 +41,33 @@ TEST_F(GiftCode, TakesFourCharactersAndMayBeTriedAgainAfterARefusal) {
   EXPECT_TRUE(driver->CanTap("redeemBtn"));
 }
 
+TEST_F(GiftCode, AnAcceptedCodePaysOnceEvenIfThePanelIsGoneBeforeTheAnswer) {
+  OpenPanel();
+  panel->inputField->SetText("WELCOME");
+  panel->OnClickRedeem();
+  panel->GetNode().Destroy();
+  World::Current().lifecycle.DestroyDoomed();
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("RewardPanel"); }));
+  const int gold = Store().Gold();
+  EXPECT_GT(gold, goldBefore);
+
+  Kill();
+  OpenPanel();
+  Redeem("WELCOME");
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("failState"); }));
+  EXPECT_EQ(Store().Gold(), gold);
+}
+
+TEST_F(GiftCode, FailsWithAMessageWhileTheBackEndIsAway) {
+  options.game.backendUrl = "http://127.0.0.1:1";
+  OpenPanel();
+  Redeem("WELCOME");
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("failState"); }));
+  Shot("gift_away");
+  EXPECT_NE(driver->TextOf("failMessage"), "");
+  EXPECT_EQ(Store().Gold(), goldBefore);
+}
+
 TEST_F(GiftCode, AGiftIsCheckedWholeBeforeAnyOfItIsPaid) {
   OpenPanel();
   const std::string coins = R"({"Items":[{"Key":"Coin","Value":"100"},)";
