@@ -41,7 +41,7 @@ TEST_F(SettingsTest, TheSwitchesAndTheLanguageLastAcrossARestart) {
   TapAndWait("BtnLanguage");
   TapAndWait("German");
   Shot("languages");
-  EXPECT_EQ(driver->TextOf("SettingPanel/BtnLanguage"), "Sprache");
+  EXPECT_EQ(driver->TextOf("BtnLanguage"), "Sprache");
 
   Restart();
   EXPECT_STREQ(Locale().Current().code, "DE");
@@ -109,7 +109,7 @@ TEST_F(SettingsTest, TheLoginPanelGoesThroughItsStatesAndPaysOnce) {
   TapAndWait("BtnSocialLogin");
   EXPECT_TRUE(driver->Find("ProcessingState"));
   TapAndWait("BtnLoginCancel");
-  EXPECT_EQ(driver->TextOf("FailState/failMessage"), "The login was cancelled");
+  EXPECT_EQ(driver->TextOf("failMessage"), "The login was cancelled");
   EXPECT_EQ(Time().scale, 1);
 
   // The game keeps no accounts, so no login ends in these two by itself.

@@ -3,12 +3,12 @@
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/settings/rate_us_controller.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "foundation/ui/tutorial_start.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/decoration/main_menu_state.h"
 #include "progression/orders/daily_missions_controller.h"
-#include "foundation/settings/rate_us_controller.h"
 
 namespace tavora {
 namespace {

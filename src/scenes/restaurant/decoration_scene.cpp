@@ -11,9 +11,9 @@
 #include "scenes/restaurant/furniture_looks.h"
 #include "scenes/restaurant/restaurant_stage.h"
 #include "scenes/restaurant/skin_panel.h"
+#include "scenes/settings/settings_screens.h"
 #include "scenes/shell/play_shell.h"
 #include "scenes/shell/reward_popup.h"
-#include "scenes/settings/settings_screens.h"
 
 namespace tavora {
 namespace {
