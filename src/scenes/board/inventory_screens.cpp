@@ -3,6 +3,7 @@
 #include "board/inventory/inventory_holder.h"
 #include "board/inventory/inventory_item_controller.h"
 #include "board/inventory/item_in_queue_controller.h"
+#include "scenes/board/hugging_list.h"
 #include "scenes/kit/kit.h"
 
 namespace tavora {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr float kCellSide = 180;
 constexpr int kColumns = 4;
-constexpr float kListHeight = 700;
+constexpr float kTallestList = 700;
 
 Node& StoredCellTemplate(Node& parent) {
   const auto cell =
@@ -39,7 +40,7 @@ kit::Part<InventoryPanelController> AddPanel(Node& scene) {
   const auto popup = kit::Popup<InventoryPanelController>(scene, "InventoryPanel", "txt_inventory");
   popup->inventoryPopup = popup.body;
   kit::Paragraph(popup.body, "txt_inventory_des", kit::kCaption.Sized(34));
-  const auto list = kit::ScrollList(popup.body, "Slots").Height(kListHeight);
+  const auto list = HuggingList(popup.body, "Slots", kTallestList);
   popup->TaskContent = kit::Grid(*list->content, "TaskContent", kColumns, 20).Padding({10, 14});
   popup->textNoti =
       kit::Paragraph(popup.body, "txt_not_enough_gems", kit::kBody.Colored(kit::kBerry)).Named("textNoti");

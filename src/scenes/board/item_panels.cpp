@@ -3,6 +3,7 @@
 #include "board/inventory/inventory_item_controller.h"
 #include "board/panels/discovery_rewards_panel.h"
 #include "board/panels/list_item_info_panel_controller.h"
+#include "scenes/board/hugging_list.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell/reward_popup.h"
 
@@ -14,16 +15,6 @@ constexpr int kSmallColumns = 5;
 constexpr float kTallestList = 1240;
 // Over the popup that it was opened from.
 constexpr int kChainListOrder = sorting::kPopup + 10;
-
-// Makes a list as high as its content, up to a limit; only then does it scroll.
-class HugContent : public Component {
-  void LateUpdate() override {
-    Node& content = *GetNode().Get<ScrollView>()->content;
-    LayOut(*GetNode().Parent());
-    kit::SetNodeHeight(GetNode(), std::min(content.Size().y, kTallestList));
-    SetEnabled(false);
-  }
-};
 
 Node& LevelCellTemplate(Node& parent) {
   const auto card = kit::ItemCard(parent, "Level", {.side = kLevelSide});
@@ -62,8 +53,7 @@ Node& ChainListTemplate(Node& parent) {
   const auto popup = kit::Popup<ListItemInfoPanelController>(parent, "ChainList", "txt_notice", 980);
   popup.root.Sorted(kChainListOrder);
   popup->title = popup.title;
-  const auto scroll = kit::ScrollList(popup.body, "scroll", 24).Height(kTallestList);
-  scroll.With<HugContent>();
+  const auto scroll = HuggingList(popup.body, "scroll", kTallestList);
   popup->scroll = scroll;
   Node& list = *scroll->content;
   popup->TaskContent = kit::Grid(list, "TaskContent", ListItemInfoPanelController::kCellsPerRow, 24).Padding({10, 14});
