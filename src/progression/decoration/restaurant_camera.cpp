@@ -1,6 +1,8 @@
 #include "progression/decoration/restaurant_camera.h"
 
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "progression/decoration/character_ai.h"
 
 namespace tavora {
 namespace {
@@ -18,6 +20,12 @@ float CameraFurnitureFocus::FocusPosition(Vec2 point) {
   glide.Kill();
   glide = tween::Move(GetNode(), point, seconds);
   return seconds;
+}
+
+void CharacterVirtualCameraAssign::Start() {
+  Camera* camera = GetNode().Get<Camera>();
+  const auto* character = FindInScenes<CharacterAI>();
+  if (camera && character) camera->follow = character->GetNode();
 }
 
 void VirtualCameraPinchScale::Awake() {

@@ -1,4 +1,4 @@
-// The three ways in which the restaurant's camera moves: gliding to a piece, panning and zooming.
+// The ways in which the restaurant's camera moves: gliding to a piece, following a character, panning and zooming.
 #pragma once
 
 #include "engine/anim/tween.h"
@@ -23,6 +23,11 @@ class CameraFurnitureFocus : public Component, public HasInstance<CameraFurnitur
   void Awake() override { BecomeInstance(); }
 
   Tween glide;
+};
+
+/// Has the camera on its node follow the scene's walking character.
+class CharacterVirtualCameraAssign : public Component {
+  void Start() override;
 };
 
 /// A camera control that reads the fingers on the stage.
