@@ -15,6 +15,7 @@
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/dailytask_ui_controller.h"
 #include "progression/orders/order_rules.h"
+#include "economy/shop/daily_offer_element.h"
 
 namespace tavora {
 namespace {
@@ -22,7 +23,6 @@ namespace {
 constexpr float kEnterDelay = 0.1f;
 constexpr float kToastSeconds = 1.333f;
 constexpr double kShopCheckSeconds = 15;
-constexpr const char* kEnergyChestOffer = "Ad_EnergyChest";
 constexpr RuxMessageType kMessagesHeard[] = {RuxMessageType::OnLoadingCompleted, RuxMessageType::OnItemSpawned,
                                              RuxMessageType::OnItemMerged};
 
@@ -97,7 +97,7 @@ void GamePlayState::OnLoadingCompleted() {
 
 void GamePlayState::StartFirstDueTutorial() {
   const int level = Store().Level();
-  const bool chestOnOffer = Prefs().GetInt(kEnergyChestOffer, -1) != DateTime::Now().DayOfYear();
+  const bool chestOnOffer = Prefs().GetInt(supply_key::kVideo, -1) != DateTime::Now().DayOfYear();
   const std::pair<const char*, bool> chain[] = {
       {"3_1_3", true},
       {kQueueTutorial, static_cast<bool>(GamePlayController::Instance().goInQueue)},
@@ -116,8 +116,7 @@ void GamePlayState::CheckTaskNotification() {
 }
 
 void GamePlayState::CheckShopNotification() {
-  // TODO(DailyOfferElement): dailyOfferNotification follows IsOfferActive("Get_Free") ||
-  // IsOfferActive(kEnergyChestOffer)
+  dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive(supply_key::kFree) || DailyOfferElement::IsOfferActive(supply_key::kVideo));
 }
 
 void GamePlayState::ShowNotification(const std::string& text) {

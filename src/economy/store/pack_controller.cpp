@@ -9,6 +9,8 @@
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/base_panel.h"
 #include "foundation/ui/popup.h"
+#include "economy/shop/shop_panel_controller.h"
+#include "economy/offers/relax_corner_controller.h"
 
 namespace tavora {
 namespace {
@@ -42,7 +44,7 @@ std::optional<Pack> PackController::ChoosePack(const Product& product) const {
   if (packIdName.empty()) return IAPPackHelper::GetPack(product.id);
   const bool isCatalogued = packIdName == kRemoveAds || packIdName == kNewStarter1 || packIdName == kNewStarter2;
   if (isCatalogued) return IAPPackHelper::GetPack(packIdName);
-  // TODO(RelaxCornerController): when one is in the scenes, return its `pack`
+  if (const auto* corner = FindInScenes<RelaxCornerController>()) return corner->pack;
   return IAPPackHelper::GetPack(product.id);
 }
 
@@ -53,7 +55,7 @@ bool PackController::RewardPurchase(const Product& product) {
   IAPTransactionStatus::Instance().ShowStatus(true, &product, PurchaseFailureReason::Unknown);
   PlaySound("sfx_purchase");
   if (!pack->Items.empty()) RewardPanelController::Spawn(rewardPanelTemplate, *pack);
-  // TODO(ShopPanelController): when one is open, actionAfterClose = false
+  ShopPanelController::NotePurchase();
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include "economy/store/purchase_button.h"
 #include "engine/engine.h"
 #include "foundation/core/tool_helper.h"
-#include "foundation/core/utils.h"
+#include "economy/offers/offer_clock.h"
 
 namespace tavora {
 
@@ -30,8 +30,7 @@ void PackCountDown::Start() {
 
 Routine PackCountDown::CountDown() {
   for (; packLifeTime > 0; --packLifeTime) {
-    coundownText->SetText(fmt::format("{:02}:{:02}:{:02}", Utils::GetHours(packLifeTime),
-                                      Utils::GetMinutes(packLifeTime), Utils::GetSeconds(packLifeTime)));
+    coundownText->SetText(ClockText(packLifeTime));
     co_await Seconds(1);
   }
   countDownRoot->SetActive(false);

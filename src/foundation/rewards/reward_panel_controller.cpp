@@ -10,6 +10,7 @@
 #include "foundation/rewards/reward_flights.h"
 #include "foundation/ui/popup.h"
 #include "foundation/ui/top_bar_controller.h"
+#include "economy/shop/shop_panel_controller.h"
 
 namespace tavora {
 namespace {
@@ -23,8 +24,8 @@ Payout PopupPayout() {
 }
 
 // An open shop has counters of its own; none means the top bar's.
-std::optional<Vec2> CounterOf([[maybe_unused]] Currency currency) {
-  // TODO(ShopPanelController): when one is open, the centre of its tfCoin, tfRuby or tfEnergy
+std::optional<Vec2> CounterOf(Currency currency) {
+  if (const auto* shop = ShopPanelController::FindOpen()) return shop->CounterOf(currency);
   return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/settings/rate_us_controller.h"
 
+#include "economy/offers/starter_pack_icon.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "foundation/data/data_controller.h"
@@ -18,7 +19,10 @@ constexpr float kUpdateCloseSeconds = 0.4f;
 void OfferStarterPack() {
   const auto* bar = FindInScenes<TopBarController>(true);
   if (Store().Level() != kStarterOfferLevel || !bar || !bar->goStarterPackIcon) return;
-  // TODO(StarterPackIcon): show goStarterPackIcon when IsStarterPackActive(), then OnClick(nullptr)
+  auto* starter = StarterPackIcon::FindActive();
+  if (!starter) return;
+  starter->GetNode().SetActive(true);
+  starter->OnClickOpen();
 }
 
 }  // namespace

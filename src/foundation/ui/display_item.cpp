@@ -1,15 +1,14 @@
 #include "foundation/ui/display_item.h"
 
-#include "board/items/ingame_item_data.h"
 #include "board/items/item_data_base.h"
 #include "engine/engine.h"
 #include "foundation/core/resource_helper.h"
 #include "foundation/data/data_controller.h"
-#include "foundation/data/firebase_service_controller.h"
 #include "foundation/rewards/payout.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "platform/analytics.h"
+#include "economy/shop/shop_rules.h"
 
 namespace tavora {
 namespace {
@@ -20,11 +19,6 @@ bool IsPassRewardWithoutChain(const std::string& iconName) {
   const auto parts = Split(iconName, '_');
   const std::string key = parts.size() > 1 ? parts[1] : "";
   return CurrencyOfKey(key) || key == "UprgadeEnergy" || key == "NewCustomer";
-}
-
-void GrantBoughtItem(const ItemDataBase& item) {
-  if (item.ItemTypeID == item_chain::kEnergy) return Store().AddEnergy(ResourceHelper::ValueOf(item), false);
-  Store().AddItemInQueue(std::make_shared<IngameItemData>(item.ID), true);
 }
 
 }  // namespace
@@ -86,14 +80,9 @@ void DisplayItem::OnClickBuyItem() {
   const ItemDataBase* item = cost ? Store().GetItemDataBase(itemData->ID) : nullptr;
   if (!item) return;
   const int price = cost->GetValueToInt();
-  if (Store().Gem() < price) {
-    // TODO(ShopPanelController): when one is open, ChooseShopElement("GemsShop")
-    return;
-  }
-  Store().AddGem(-price);
-  FirebaseServiceController::Instance().LogSpend("gem", price, "gem_spend_item_buy");
+  if (!SpendInShop(Currency::Gem, price, "gem_spend_item_buy")) return;
   Service<Analytics>().LogEvent("buy_item_gem", {{"source", item->ID}});
-  GrantBoughtItem(*item);
+  GrantShopItem(*item);
   Store().SaveData(false);
   RewardPanelController::Spawn(rewardPanelTemplate, {.Items = {{item->ID, "1"}}});
 }

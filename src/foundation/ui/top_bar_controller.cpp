@@ -7,6 +7,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/decoration/decoration_skin_panel.h"
+#include "economy/shop/shop_panel_controller.h"
 
 namespace tavora {
 namespace {
@@ -43,9 +44,13 @@ void TopBarController::ShowEnergy() {
   const bool unlimited = Store().IsUnlimitedEnergy();
   energyIcon->SetSprite(imageEneryIcons[unlimited ? 1 : 0]);
   buyEnergyIcon->SetActive(!unlimited);
-  if (!unlimited) return energyText->SetText(Store().Energy());
+  energyText->SetText(EnergyCounterText());
+}
+
+std::string EnergyCounterText() {
+  if (!Store().IsUnlimitedEnergy()) return std::to_string(Store().Energy());
   const int left = Store().UnlimitedEnergyDuration();
-  energyText->SetText(fmt::format("{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute));
+  return fmt::format("{:02}:{:02}", left / kSecondsPerMinute, left % kSecondsPerMinute);
 }
 
 void TopBarController::CheckNotification() {
@@ -98,10 +103,10 @@ void TopBarController::OnClickLevelBtn() {
   Store().showPopup = true;
 }
 
-void TopBarController::OnClickOpenShop([[maybe_unused]] const std::string& focusRegion) {
+void TopBarController::OnClickOpenShop(const std::string& focusRegion) {
   if (Store().Level() < kShopLevel) return;
   Prefs().SetInt(SHOULD_SHOW_TOP_NOTIFICATION, 0);
-  // TODO(ShopPanelController): Spawn(shopPanelTemplate, focusRegion)
+  ShopPanelController::Spawn(shopPanelTemplate, focusRegion);
   CheckNotification();
   Store().showPopup = true;
 }

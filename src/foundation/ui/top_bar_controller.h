@@ -64,6 +64,9 @@ class TopBarController : public Component, public IMessageHandle {
   double notiTimeStamp = 0;
 };
 
+/// The energy, or the minutes and seconds left while it is unlimited.
+std::string EnergyCounterText();
+
 /// Sends up to five copies of `prop` along curves from one world point to another, one after the other.
 void FlyProps(const Template& prop, Vec2 spawnPos, Vec2 desPos, int amount);
 

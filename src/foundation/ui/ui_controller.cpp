@@ -7,6 +7,7 @@
 #include "engine/ui/input.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
+#include "economy/offers/buy_energy_controller.h"
 
 namespace tavora {
 namespace {
@@ -72,8 +73,8 @@ void UIController::ShowDiscoveryReward(const std::string& ItemID, int Level) {
   Instantiate<DiscoveryRewardsPanel>(DiscoveryRewardsTemplate).SetUpData(ItemID, Level);
 }
 
-void OpenEnergyPurchase([[maybe_unused]] const Template& panel) {
-  // TODO(BuyEnergyController): Instantiate<BuyEnergyController>(panel).SetActionAfterClose()
+void OpenEnergyPurchase(const Template& panel) {
+  Instantiate<BuyEnergyController>(panel).SetActionAfterClose();
 }
 
 }  // namespace tavora

@@ -9,6 +9,11 @@
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/decoration/main_menu_state.h"
 #include "progression/orders/daily_missions_controller.h"
+#include "economy/offers/starter_pack_icon.h"
+#include "economy/offers/remove_ads.h"
+#include "economy/offers/relax_corner_icon.h"
+#include "economy/shop/shop_panel_controller.h"
+#include "economy/shop/daily_offer_element.h"
 
 namespace tavora {
 namespace {
@@ -43,22 +48,20 @@ void MainMenuState::ShowStartUpPopup(bool screenTaken) {
   if (screenTaken || Store().Level() < kFirstLevelWithOffers) return;
   if (ShowIntroduction() || ShowLaunchOffer() || ShowRemoveAdsOffer()) return;
   if (Ads().ShowStarter) return ShowStarterPackAfterBoard();
-  // TODO(StarterPackIcon): when IsStarterPackActive(), CheckOpenPanelStater()
+  if (auto* starter = StarterPackIcon::FindActive()) starter->CheckOpenPanelStater();
 }
 
 bool MainMenuState::ShowLaunchOffer() {
   if (!std::exchange(Store().FirstCheckOpen, false)) return false;
-  const bool freeOfferTaken = Prefs().GetInt("Ad_EnergyChest_1", -1) == DateTime::Now().DayOfYear();
+  const bool freeOfferTaken = !DailyOfferElement::IsOfferActive(supply_key::kLastVideo);
   if (freeOfferTaken || !TakeTurn("FirstCheckOpenShop", kShopOfferGapSeconds))
     return ShowStarterPackAfterInterAds(nullptr);
-  if (auto* topBar = FindInScenes<TopBarController>()) topBar->OnClickOpenShop("ItemsShop");
+  OpenShop(shop_tab::kItems);
   return true;
 }
 
 bool MainMenuState::ShowRemoveAdsOffer() {
-  // TODO(RemoveAdsPopup): when RemoveAdsIcon::IsRemoveAdsActive(), !DecorationDataController::isCompletingTask and
-  // ShouldShowRemovePopUp(), instantiate removeAdsPopUpTemplate
-  return false;
+  return !DecorationDataController::Instance().isCompletingTask && RemoveAdsPopup::ShowIfDue(removeAdsPopUpTemplate);
 }
 
 void MainMenuState::ShowStarterPackAfterBoard() {
@@ -77,17 +80,18 @@ bool MainMenuState::ShowEventPassTut() {
 }
 
 bool MainMenuState::IsStarterPackActive() const {
-  return false;  // TODO(StarterPackIcon): the icon exists and IsStarterPackActive()
+  return StarterPackIcon::FindActive();
 }
 
-bool MainMenuState::ShowStarterPackAfterInterAds([[maybe_unused]] Action callBack) {
+bool MainMenuState::ShowStarterPackAfterInterAds(Action callBack) {
   if (!IsStarterPackActive()) return false;
-  // TODO(StarterPackIcon): OnClick(callBack)
+  StarterPackIcon::FindActive()->OnClick(std::move(callBack));
   return true;
 }
 
 void MainMenuState::CallBackShowRelax() {
-  // TODO(RelaxCornerIcon): when IsStarterPackActive(), OnClick()
+  auto* relax = FindInScenes<RelaxCornerIcon>();
+  if (relax && IsStarterPackActive()) relax->OnClick();
 }
 
 void MainMenuState::CheckShowStory_OpenRes2() { StartTutorialOnce("Story_OpenRes2", pfStory_OpenRes2); }

@@ -10,6 +10,8 @@
 #include "foundation/ui/popup.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/daily_missions_controller.h"
+#include "economy/offers/starter_offer.h"
+#include "economy/offers/offer_clock.h"
 
 namespace tavora {
 namespace {
@@ -33,17 +35,15 @@ void DailyMissionPanelController::SetUpData() {
 }
 
 bool DailyMissionPanelController::IsStarterPackActive() const {
-  return false;  // TODO(StarterPack): the shared rule for the two newstarter packs; bind starterPackTemplates
+  return kNewStarterOffer.IsActive();
 }
 
 int DailyMissionPanelController::GetActivePack() const {
-  return 0;  // TODO(StarterPack): the shared rule
+  return kNewStarterOffer.ActivePack();
 }
 
 void DailyMissionPanelController::ShowStarterPack() {
-  starterPack = starterPackTemplates.at(GetActivePack());
-  starterPack->SetActive(true);
-  if (auto* animator = starterPack->GetInChildren<Animator>()) animator->Play("Appear");
+  starterPack = kNewStarterOffer.ShowBanner(starterPackTemplates);
   DailyPopup->anchoredPosition = kRaisedForOffer;
 }
 
@@ -74,7 +74,7 @@ void DailyMissionPanelController::OnTick() {
   const DateTime now = DateTime::Now();
   const auto left = static_cast<float>(kSecondsPerDay - (now - now.Date()));
   txtTimeCOuntDown->SetText(
-      fmt::format("{:02}:{:02}:{:02}", Utils::GetHours(left), Utils::GetMinutes(left), Utils::GetSeconds(left)));
+      ClockText(left));
   // The clock has just renewed the missions under the open panel.
   constexpr double kJustAfterMidnight = 3;
   if (now - now.Date() < kJustAfterMidnight) SetUpData();

@@ -14,6 +14,7 @@
 #include "platform/analytics.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/order_rules.h"
+#include "economy/offers/remove_ads.h"
 
 namespace tavora {
 namespace {
@@ -102,7 +103,7 @@ void TaskDetailPanel::FollowUp() {
                       (task.TaskID == "0_2_1" && StartTutorialOnce("13000000", tutorial13000000Template)) ||
                       (task.TaskID == "0_1_13" && StartTutorialOnce("17000000", tutorial17000000Template));
   if (taught) return Ads().HideBannerAds();
-  // TODO(RemoveAdsPopup): when IsRemoveAdsActive() and ShouldShowRemovePopUp(), instantiate removeAdsPopUpTemplate
+  RemoveAdsPopup::ShowIfDue(removeAdsPopUpTemplate);
 }
 
 void TaskDetailPanel::OnClickPlay() {

@@ -12,6 +12,8 @@
 #include "scenes/pass/pass_screens.h"
 #include "scenes/settings/settings_screens.h"
 #include "scenes/shell/play_shell.h"
+#include "scenes/offers/offer_screens.h"
+#include "economy/shop/shop_panel_controller.h"
 
 namespace tavora {
 namespace {
@@ -101,8 +103,8 @@ void AddBottomRow(const MergeScreen& screen) {
   const auto row = kit::Row(screen.play, "BottomRow", 10).AlongBottom({10, 6}).Height(112);
   screen.board->BtnInventory =
       BottomButton(row, "BtnInventory", "icon_inventory", "txt_inventory", kit::kTealButton, 366, nullptr);
-  // TODO(ShopPanel): the shop button's action
-  const auto shop = BottomButton(row, "BtnShop", "icon_shop", "txt_shop", kit::kGoldButton, 286, nullptr);
+  const Action openShop = screen.shell.topBar.Bind(&TopBarController::OnClickOpenShop, shop_tab::kItems);
+  const auto shop = BottomButton(row, "BtnShop", "icon_shop", "txt_shop", kit::kGoldButton, 286, openShop);
   screen.state->dailyOfferNotification = kit::Badge(shop, "dailyOfferNotification").root.Hidden();
   BottomButton(row, "BtnMenu", "icon_restaurant", "txt_restaurant", kit::kGreenButton, 388,
                screen.state.Bind(&GamePlayState::OnClickMenuBtn));
@@ -164,6 +166,8 @@ void BuildMergeScene(Node& scene) {
   const MergeScreen screen{play, kit::Box(scene, "GamePlayController").With<GamePlayController>(),
                            AddStateMachine(scene), AddPlayShell(canvas)};
   ShareItemAssets(*screen.shell.resources);
+  AddBoardOffers(scene, *screen.shell.topBar);
+  screen.board->HourglassCanvas = HourglassOfferTemplate;
   AddOrders(screen);
   AddSideColumn(screen);
   AddAwningWidgets(screen);

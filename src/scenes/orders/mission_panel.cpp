@@ -1,6 +1,7 @@
 #include "progression/orders/daily_missions_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/orders/order_screens.h"
+#include "scenes/offers/offer_screens.h"
 
 namespace tavora {
 namespace {
@@ -77,6 +78,7 @@ Node& MissionPanelTemplate(Node& parent) {
   const auto list = kit::ScrollList(panel.body, "List", 10).Height(760);
   for (const DailyMissionsData& mission : DailyMissionsController::Instance().Datas)
     panel->DailyMissionUIItems.push_back(AddRow(*list->content, mission.ID));
+  panel->starterPackTemplates = AddStarterBanners(panel.body);
   kit::CloseButton(panel, panel.Bind(&DailyMissionPanelController::OnHide));
   return panel;
 }

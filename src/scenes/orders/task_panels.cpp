@@ -4,6 +4,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/shell/reward_popup.h"
+#include "scenes/offers/offer_screens.h"
 
 namespace tavora {
 namespace {
@@ -92,7 +93,7 @@ Node& TaskDetailTemplate(Node& parent) {
   popup->tutorial13000000Template = TutorialTemplate("13000000");
   popup->tutorial15000000Template = TutorialTemplate("15000000");
   popup->tutorial17000000Template = TutorialTemplate("17000000");
-  // TODO(RemoveAdsPopup): popup->removeAdsPopUpTemplate
+  popup->removeAdsPopUpTemplate = RemoveAdsPopupTemplate;
   return popup;
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/settings/settings_screens.h"
 #include "scenes/shell/play_shell.h"
 #include "scenes/shell/reward_popup.h"
+#include "scenes/offers/offer_screens.h"
 
 namespace tavora {
 namespace {
@@ -39,7 +40,8 @@ void AddSideIcons(const kit::Part<MainMenuState>& menu, const PlayShell& shell) 
 
   const auto right = SideColumn(menu, "RightIcons", kit::kTopRight);
   MakeCornerGroup(*shell.ui, right, Corner::Right);
-  // TODO(StarterPackIcon): the offers' icons, in `right`, and menu->removeAdsPopUpTemplate
+  AddRestaurantOffers(*menu.node.Parent(), right, *shell.topBar);
+  menu->removeAdsPopUpTemplate = RemoveAdsPopupTemplate;
 }
 
 kit::Part<Button> PlayButton(Node& parent, Action onClick) {

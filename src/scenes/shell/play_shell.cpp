@@ -6,6 +6,8 @@
 #include "scenes/orders/order_screens.h"
 #include "scenes/shell/reward_popup.h"
 #include "scenes/shell/top_bar.h"
+#include "scenes/offers/offer_screens.h"
+#include "scenes/shop/shop_panel.h"
 
 namespace tavora {
 namespace {
@@ -53,8 +55,9 @@ PlayShell AddPlayShell(Node& canvas) {
   ui->flights = kit::Box(ui, "flights");
   ui->flights->blocksRaycasts = false;
 
-  // TODO(BuyEnergyController): ui->energyPanelTemplate; the bar's energy, exchange and shop templates
-
+  ui->energyPanelTemplate = topBar->energyPanelTemplate = BuyEnergyTemplate;
+  topBar->cashExchangeTemplate = CashExchangeTemplate;
+  topBar->shopPanelTemplate = ShopPanelTemplate;
   topBar->levelPanelTemplate = LevelPanelTemplate;
 
   ui->ListItemInfoPanelController = ChainListTemplate;

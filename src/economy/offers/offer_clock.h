@@ -1,0 +1,28 @@
+// The days, half-days and countdown labels by which offers come and go. Times are game time stamps.
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+
+namespace tavora {
+
+class Text;
+
+/// "26:05:09": the hours do not wrap at a day, and a negative time reads as none.
+std::string ClockText(double seconds);
+
+// Each lies strictly after now.
+double NextMidnight();
+double NextNoonOrMidnight();
+
+/// Shows the time left to `target` once a real second, then calls `atEnd`. Either of the two may be empty.
+/// It reads the wall clock at every pass, so it stays right after a pause.
+Routine CountDownTo(double target, Ref<Text> label, Action atEnd);
+
+/// For preferences that hold the day of the year on which something last happened.
+bool HappenedToday(const std::string& key);
+void MarkToday(const std::string& key);
+
+}  // namespace tavora

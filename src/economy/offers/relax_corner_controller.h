@@ -1,0 +1,80 @@
+// The relax corner: a daily ladder of rewards, climbed one rewarded video at a time. The step is today's view count.
+#pragma once
+
+#include <array>
+
+#include "economy/store/iap_pack_helper.h"
+#include "engine/anim/tween.h"
+#include "engine/core/template.h"
+
+namespace tavora {
+
+class Image;
+class ScrollView;
+class Text;
+
+/// One step's cell. The cells follow the bar and its track in the strip.
+class RelaxRewardElement : public Component {
+ public:
+  Ref<Node> tickIcon;
+  Ref<Text> rewardAmount, indexText;
+  Ref<Image> rewardIcon, indexBackground;
+  /// For a step to come, and for one that is done.
+  std::array<std::string, 2> indexSprites;
+
+  void Init(const Pack& pack);
+
+ private:
+  void OnEnable() override;
+  int Step() const;
+};
+
+class RelaxCornerController : public Component {
+ public:
+  static constexpr const char* adsName = "Ad_Relax";
+  static constexpr const char* packName = product_id::kRelaxCanvas;
+
+  Template rewardPanelTemplate;
+  Ref<Node> watchAdsBtn, waitBtn, buyRestBtn;
+  /// Shown when every step is done, and while some remain.
+  Ref<Node> comebackLateMessage, comebackLateMessage2;
+  /// Moves up to make room for a starter offer.
+  Ref<Node> relaxPopup;
+  std::vector<Ref<RelaxRewardElement>> activeElements;
+  /// To midnight, and to the next video.
+  Ref<Text> countDownText, rewardCountDownText;
+  /// As wide at first as when it is full.
+  Ref<Node> progressBar;
+  Ref<ScrollView> rewardScroll;
+  std::array<Ref<Node>, 2> starterPackTemplates;
+  /// What buying the rest pays now.
+  Pack pack;
+
+  /// Does nothing while a corner is open already.
+  static void Open(const Template& recipe);
+  /// One pack per step.
+  static Packs ReadLadder();
+  static int CurrentRewardIndex();
+
+  void Init();
+  void ClickWatchAd();
+  /// The rest was bought, and paid by the store's grant.
+  void OnCompletePurchase();
+  void OnClickClose();
+
+ private:
+  void Start() override;
+  int StepCount() const { return static_cast<int>(rewardsData.packs.size()); }
+  float BarWidth() const;
+  void ShowCells();
+  void ShowButtons();
+  void ScrollToStep();
+  Routine WatchForVideos();
+
+  Packs rewardsData;
+  Ref<Node> starterPack;
+  float originWidth = 0;
+  Tween barGrowth;
+};
+
+}  // namespace tavora

@@ -1,0 +1,49 @@
+// What the shop's elements and the offers beside it have in common: paying, rewarded placements and closing.
+#pragma once
+
+#include "economy/store/pack.h"
+#include "engine/core/scene_manager.h"
+#include "foundation/rewards/payout.h"
+#include "foundation/ui/popup.h"
+
+namespace tavora {
+
+class Text;
+struct ItemDataBase;
+
+/// Takes coins or gems, logs it and sends OnDataChange. False, and nothing changes, when the player has too few.
+/// It does not save.
+bool Spend(Currency currency, int price, const std::string& source);
+/// `Spend`; when the player has too few, an open shop turns to the tab that sells them.
+bool SpendInShop(Currency currency, int price, const std::string& source);
+/// `SpendInShop`, for coins.
+bool ExchangeGems(int gems, int coins, const std::string& spendSource, const std::string& earnSource);
+/// One item of the item shop: energy is paid at once, anything else joins the queue.
+void GrantShopItem(const ItemDataBase& item);
+/// For the reward popup.
+Pack PackOf(const std::string& key, int count = 1);
+
+/// Below the placement's quota, past its cooldown, and with a video at hand.
+bool CanWatch(const std::string& placement);
+int ViewsToday(const std::string& placement);
+int ViewsLeft(const std::string& placement);
+/// A game time stamp.
+double CooldownEnd(const std::string& placement);
+void LogVideoOffered(const std::string& placement);
+/// Ends, by calling `then`, once the placement can be watched. Meanwhile `label`, which may be empty, counts down its
+/// cooldown, or the rest of the day when its quota is used up.
+Routine AwaitVideo(std::string placement, Ref<Text> label, Action then);
+
+inline constexpr float kOfferCloseSeconds = 0.5f;
+/// Closes the popup and, if it was the last, clears the popup flag. False when it was closing already.
+bool CloseOffer(Node& popup);
+
+/// The popup with that controller on its root, unless it is closing.
+template <class Controller>
+Controller* FindOpenPopup() {
+  for (Controller* popup : FindAllInScenes<Controller>())
+    if (!IsClosing(popup->GetNode())) return popup;
+  return nullptr;
+}
+
+}  // namespace tavora
