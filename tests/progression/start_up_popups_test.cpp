@@ -35,9 +35,9 @@ const Arrival kArrivals[] = {
     {"NothingDue", 6, [] {}, ""},
     {"BelowLevelSix", 5, LaunchWithFreeOfferWaiting, ""},
     {"FirstOfTheLaunch", 6, LaunchWithFreeOfferWaiting, "shop"},
-    {"FreeOfferTakenToday", 6, [] { Store().FirstCheckOpen = true; }, ""},
+    {"FreeOfferTakenToday", 6, [] { Store().FirstCheckOpen = true; }, "starter"},
     {"LaterInTheLaunch", 6, [] { Prefs().DeleteKey("Ad_EnergyChest_1"); }, ""},
-    {"ShopShownWithinSixHours", 6, [] { LaunchWithFreeOfferWaiting(), Stamp(kShopStamp, 21500); }, ""},
+    {"ShopShownWithinSixHours", 6, [] { LaunchWithFreeOfferWaiting(), Stamp(kShopStamp, 21500); }, "starter"},
     {"LevelJustEnded", 6, [] { LaunchWithFreeOfferWaiting(), FinishLevelOrders(); }, "skins"},
     {"MissionsAllowed", 6, [] { Forget("ShowDailyMission"), Prefs().SetInt("CanShowDailyMission", 1); }, "missions"},
     {"MissionsNotYetAllowed", 6, [] { Forget("ShowDailyMission"); }, ""},
@@ -48,6 +48,8 @@ const Arrival kArrivals[] = {
      "missions"},
     {"BackFromTheBoard", 6, [] { Ads().ShowStarter = true, Stamp(kStarterStamp, 61); }, "starter"},
     {"BackTwiceInAMinute", 6, [] { Ads().ShowStarter = true, Stamp(kStarterStamp, 50); }, ""},
+    {"StarterOncePerLaunch", 6, [] { Prefs().SetInt("should_open_starter", 1); }, "starter"},
+    {"NoAdsOncePerDay", 6, [] { Prefs().DeleteKey("remove_ads_popup_timestamp"); }, "no ads"},
     {"ShopBeforeStarter", 6, [] { Ads().ShowStarter = true, LaunchWithFreeOfferWaiting(); }, "shop"},
 };
 
@@ -56,7 +58,6 @@ class StartUpPopups : public RestaurantTest, public testing::WithParamInterface<
 TEST_P(StartUpPopups, AnArrivalShowsOneAtMost) {
   StartQuietly(GetParam().level);
   GetParam().prepare();
-  const std::string shopStamp = Prefs().GetString(kShopStamp), starterStamp = Prefs().GetString(kStarterStamp);
   const bool missionsSeen = Store().IsDoneTutorial("ShowDailyMission");
   Send(RuxMessageType::OnLoadingCompleted);
   driver->Wait(0.6);
@@ -65,8 +66,9 @@ TEST_P(StartUpPopups, AnArrivalShowsOneAtMost) {
   if (!FindInScenes<MainMenuState>()) shown += "skins";
   if (Store().IsDoneTutorial("ShowDailyMission") != missionsSeen) shown += "missions";
   if (FindInScenes<EventPassPanelController>()) shown += "pass";
-  if (Prefs().GetString(kShopStamp) != shopStamp) shown += "shop";
-  if (Prefs().GetString(kStarterStamp) != starterStamp) shown += "starter";
+  if (driver->Find("ShopPanel")) shown += "shop";
+  if (driver->Find("StarterPackPanel")) shown += "starter";
+  if (driver->Find("RemoveAdsPopup")) shown += "no ads";
   EXPECT_EQ(shown, GetParam().expected);
 }
 

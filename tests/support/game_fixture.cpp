@@ -44,6 +44,14 @@ void FinishLevelsBelow(int level) {
   Store().SetLevel(level);
 }
 
+// Every launch arms these anew, so this runs in each frame up to the arrival.
+void DeclineStartUpOffers() {
+  if (auto* store = DataController::TryInstance()) store->FirstCheckOpen = false;
+  Prefs().SetInt("should_open_starter", 0);
+  Prefs().SetInt("remove_ads_popup_timestamp", DateTime::Now().DayOfYear());
+  Prefs().SetString("StarterPackAfterBFM", "1e12");
+}
+
 }  // namespace
 
 GameTest::GameTest() {
@@ -57,6 +65,7 @@ void GameTest::StartGame() {
   Launch();
   const bool arrived = driver->WaitUntil([this] {
     if (Time().scale == 0 && driver->CanTap("BtnAgree")) driver->Tap("BtnAgree");
+    if (declinesOffers) DeclineStartUpOffers();
     return IsShowing(kDecorationScene);
   });
   if (!arrived) throw std::runtime_error("the game did not reach the restaurant");
@@ -66,7 +75,7 @@ void GameTest::StartAtLevel(int level, const std::function<void(GameData&)>& pre
   StartGame();
   FinishLevelsBelow(level);
   Store().GetGameData().Tutorials.assign(std::begin(kAllTutorials), std::end(kAllTutorials));
-  Prefs().SetInt("remove_ads_popup_timestamp", DateTime::Now().DayOfYear());
+  declinesOffers = true;
   if (prepare) prepare(Store().GetGameData());
   Restart();
 }

@@ -38,6 +38,8 @@ class GameTest : public DriverTest {
 
   /// Runs at every launch before the first scene, after the tables are in place.
   Action beforeBoot;
+  /// Keeps the restaurant from opening offers by itself; `StartAtLevel` sets it.
+  bool declinesOffers = false;
 
  private:
   std::map<std::string, std::string> tables;

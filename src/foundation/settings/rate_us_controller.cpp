@@ -6,7 +6,6 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/settings/support_links.h"
 #include "foundation/ui/popup.h"
-#include "foundation/ui/top_bar_controller.h"
 
 namespace tavora {
 namespace {
@@ -17,10 +16,8 @@ constexpr double kStarterOfferDelay = 0.45;
 constexpr float kUpdateCloseSeconds = 0.4f;
 
 void OfferStarterPack() {
-  const auto* bar = FindInScenes<TopBarController>(true);
-  if (Store().Level() != kStarterOfferLevel || !bar || !bar->goStarterPackIcon) return;
   auto* starter = StarterPackIcon::FindActive();
-  if (!starter) return;
+  if (Store().Level() != kStarterOfferLevel || !starter) return;
   starter->GetNode().SetActive(true);
   starter->OnClickOpen();
 }
