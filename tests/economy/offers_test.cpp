@@ -92,7 +92,8 @@ TEST_F(Offers, TheExchangeTakesFromOneGemToAThousand) {
 
 TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
   Packs ladder;
-  for (const char* coins : {"1", "20", "300", "4000", "50000", "600000"}) ladder.packs.push_back({.Items = {{"Coin", coins}}});
+  for (const char* coins : {"1", "20", "300", "4000", "50000", "600000"})
+    ladder.packs.push_back({.Items = {{"Coin", coins}}});
   SetTable("relax_corner", json::Dump(ladder));
   Start();
   Store().SetGold(0);
@@ -103,7 +104,8 @@ TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
   CloseRewards();
   Shot("offer_relax");
   EXPECT_TRUE(driver->Find("waitBtn"));
-  EXPECT_TRUE(driver->WaitUntil([&] { return driver->Find("watchAdsBtn"); }, Ads().GetAdsCooldownSecond("Ad_Relax") + 3));
+  EXPECT_TRUE(
+      driver->WaitUntil([&] { return driver->Find("watchAdsBtn"); }, Ads().GetAdsCooldownSecond("Ad_Relax") + 3));
   Press("RelaxCorner", "buyRestBtn");
   ConfirmPurchase();
   EXPECT_EQ(Store().Gold(), 654321);

@@ -118,7 +118,9 @@ TEST_F(ShopTest, AStorePackIsPaidAndTheShopStaysOpen) {
 TEST_F(ShopTest, NoonRestocksTheSlotsAndMidnightEverything) {
   SetTable("Shop_Item_Config", kOneOfEach);
   Start();
-  const auto packsRolledAt = [] { return json::Parse<PackStaterData>(Prefs().GetString(PackStaterData::kKey)).TimeStamp; };
+  const auto packsRolledAt = [] {
+    return json::Parse<PackStaterData>(Prefs().GetString(PackStaterData::kKey)).TimeStamp;
+  };
   const auto pass = [&](double boundary) {
     driver->Away(boundary - ToolHelper::ConvertToUnixTimeNow() - 2);
     driver->Wait(4);

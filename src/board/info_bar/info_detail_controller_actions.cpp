@@ -4,6 +4,7 @@
 #include "board/items/item_clocks.h"
 #include "board/items/item_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/offers/starter_pack_icon.h"
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message_manager.h"
@@ -59,10 +60,7 @@ void InfoDetailController::OnBtnUndoSellClick() {
   GamePlayState::Instance().CheckTaskNotification();
 }
 
-void InfoDetailController::NotEnoughGem() {
-  // TODO(StarterPackIcon): when one is in the scenes and IsStarterPackActive(), OnClick([] {}) instead
-  if (auto* topBar = FindInScenes<TopBarController>()) topBar->OnClickOpenShop("GemsShop");
-}
+void InfoDetailController::NotEnoughGem() { OfferGems(); }
 
 // What is free is reported as one gem.
 bool InfoDetailController::PayGems(int gems, const std::string& source) {

@@ -5,6 +5,8 @@
 #include "board/items/item_clocks.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/offers/starter_pack_icon.h"
+#include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message_manager.h"
@@ -12,7 +14,6 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/ui/popup.h"
-#include "foundation/ui/top_bar_controller.h"
 
 namespace tavora {
 namespace {
@@ -44,27 +45,20 @@ void InventoryPanelController::OnShow() {
   ShowStarterBanner();
 }
 
-bool InventoryPanelController::IsStarterPackActive() {
-  return false;  // TODO(StarterPack): the shared rule for the two newstarter packs; bind starterBanners
-}
+bool InventoryPanelController::IsStarterPackActive() { return kNewStarterOffer.IsActive(); }
 
-int InventoryPanelController::GetActivePack() {
-  return 0;  // TODO(StarterPack): the shared rule
-}
+int InventoryPanelController::GetActivePack() { return kNewStarterOffer.ActivePack(); }
 
 void InventoryPanelController::ShowStarterBanner() {
-  if (starterPack) starterPack->GetNode().SetActive(false);
-  starterPack = IsStarterPackActive() ? starterBanners.at(GetActivePack()) : nullptr;
+  if (starterPack) starterPack->SetActive(false);
+  starterPack = kNewStarterOffer.ShowBanner(starterBanners);
   inventoryPopup->anchoredPosition = {0, starterPack ? kRoomForBanner : 0};
-  if (!starterPack) return;
-  starterPack->GetNode().SetActive(true);
-  starterPack->Play("Appear");
 }
 
 void InventoryPanelController::OnHide() {
   if (!GetNode().ActiveSelf() || !BeginClosing(GetNode())) return;
   Store().inventoryShow = false;
-  if (starterPack) starterPack->Play("Disappear");
+  if (starterPack) starterPack->Get<Animator>()->Play("Disappear");
   StartRoutine(DelayClose());
 }
 
@@ -130,12 +124,14 @@ void InventoryPanelController::OnBuySlot() {
 }
 
 void InventoryPanelController::OfferGems() {
-  // TODO(StarterPackIcon): when one is in the scenes and IsStarterPackActive(), OnClick instead, with a callback that
-  // opens "GemsShop" if the offer is still active
-  if (Store().Level() < kFirstShopLevel)
+  if (auto* starter = StarterPackIcon::FindActive())
+    starter->OnClick([] {
+      if (kStarterOffer.IsActive()) OpenShop(shop_tab::kGems);
+    });
+  else if (Store().Level() < kFirstShopLevel)
     tween::Fade(textNoti->GetNode(), 1, kHintFadeSeconds);
-  else if (auto* topBar = FindInScenes<TopBarController>())
-    topBar->OnClickOpenShop("GemsShop");
+  else
+    OpenShop(shop_tab::kGems);
 }
 
 }  // namespace tavora

@@ -1,13 +1,14 @@
 // The inventory panel: the stored items, the free slots, and a cell that sells one more. It stays in the scene, hidden.
 #pragma once
 
+#include <array>
+
 #include "engine/core/component.h"
 #include "engine/core/template.h"
 #include "foundation/data/game_data.h"
 
 namespace tavora {
 
-class Animator;
 class InventoryHolder;
 class InventoryItemController;
 class Text;
@@ -25,7 +26,7 @@ class InventoryPanelController : public Component {
   /// The panel's body, which makes way for a starter banner.
   Ref<Node> inventoryPopup;
   /// By starter pack; each has "Appear" and "Disappear".
-  std::vector<Ref<Animator>> starterBanners;
+  std::array<Ref<Node>, 2> starterBanners;
 
   void OnShow();
   void OnHide();
@@ -48,7 +49,7 @@ class InventoryPanelController : public Component {
   /// Absent once every slot is bought.
   Ref<InventoryItemController> buyCell;
   int BuySlotCost = 0;
-  Ref<Animator> starterPack;
+  Ref<Node> starterPack;
 };
 
 }  // namespace tavora

@@ -3,6 +3,7 @@
 #include "board/scene/game_play_controller.h"
 #include "board/scene/tutorial_ids.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/shop/daily_offer_element.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
@@ -15,7 +16,6 @@
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/dailytask_ui_controller.h"
 #include "progression/orders/order_rules.h"
-#include "economy/shop/daily_offer_element.h"
 
 namespace tavora {
 namespace {
@@ -116,7 +116,8 @@ void GamePlayState::CheckTaskNotification() {
 }
 
 void GamePlayState::CheckShopNotification() {
-  dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive(supply_key::kFree) || DailyOfferElement::IsOfferActive(supply_key::kVideo));
+  dailyOfferNotification->SetActive(DailyOfferElement::IsOfferActive(supply_key::kFree) ||
+                                    DailyOfferElement::IsOfferActive(supply_key::kVideo));
 }
 
 void GamePlayState::ShowNotification(const std::string& text) {

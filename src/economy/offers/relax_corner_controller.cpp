@@ -91,7 +91,8 @@ void RelaxCornerController::Init() {
   StartRoutine(CountDownTo(NextMidnight(), countDownText, [this] { Init(); }));
   StartRoutine(WatchForVideos());
   rewardCountDownText->SetKey("txt_watch");
-  if (Ads().HasCooldown(adsName)) StartRoutine(CountDownTo(CooldownEnd(adsName), rewardCountDownText, [this] { Init(); }));
+  if (Ads().HasCooldown(adsName))
+    StartRoutine(CountDownTo(CooldownEnd(adsName), rewardCountDownText, [this] { Init(); }));
   ScrollToStep();
   barGrowth.Kill();
   barGrowth = tween::To(*progressBar, progressBar->sizeDelta.x, BarWidth(), kBarSeconds)
@@ -121,14 +122,15 @@ void RelaxCornerController::ClickWatchAd() {
   const int step = CurrentRewardIndex();
   if (step >= StepCount()) return;
   const Pack reward = rewardsData.packs[step];
-  Ads().WatchVideo({.placement = adsName,
-                    .grant = [reward] { GrantRewardItems(reward.Items, {.tag = "relax", .entryEnergyRefreshes = true}); },
-                    .asker = this,
-                    .present =
-                        [this, reward] {
-                          RewardPanelController::Spawn(rewardPanelTemplate, reward);
-                          Init();
-                        }});
+  Ads().WatchVideo(
+      {.placement = adsName,
+       .grant = [reward] { GrantRewardItems(reward.Items, {.tag = "relax", .entryEnergyRefreshes = true}); },
+       .asker = this,
+       .present =
+           [this, reward] {
+             RewardPanelController::Spawn(rewardPanelTemplate, reward);
+             Init();
+           }});
 }
 
 void RelaxCornerController::OnCompletePurchase() {

@@ -67,7 +67,9 @@ double CooldownEnd(const std::string& placement) {
   return ToolHelper::ConvertToUnixTimeNow() + std::max(0, Ads().GetAdsCooldownSecond(placement)) + 1;
 }
 
-void LogVideoOffered(const std::string& placement) { Service<Analytics>().LogEvent("ads_show", {{"source", placement}}); }
+void LogVideoOffered(const std::string& placement) {
+  Service<Analytics>().LogEvent("ads_show", {{"source", placement}});
+}
 
 Routine AwaitVideo(std::string placement, Ref<Text> label, Action then) {
   do {

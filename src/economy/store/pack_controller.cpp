@@ -1,5 +1,7 @@
 #include "economy/store/pack_controller.h"
 
+#include "economy/offers/relax_corner_controller.h"
+#include "economy/shop/shop_panel_controller.h"
 #include "economy/store/iap_transaction_status.h"
 #include "economy/store/purchase_button.h"
 #include "economy/store/purchases.h"
@@ -9,8 +11,6 @@
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/base_panel.h"
 #include "foundation/ui/popup.h"
-#include "economy/shop/shop_panel_controller.h"
-#include "economy/offers/relax_corner_controller.h"
 
 namespace tavora {
 namespace {

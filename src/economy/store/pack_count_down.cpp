@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "economy/offers/offer_clock.h"
 #include "economy/store/purchase_button.h"
 #include "engine/engine.h"
 #include "foundation/core/tool_helper.h"
-#include "economy/offers/offer_clock.h"
 
 namespace tavora {
 

@@ -1,6 +1,7 @@
 #include "foundation/rewards/reward_panel_controller.h"
 
 #include "board/items/item_data_base.h"
+#include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message_manager.h"
@@ -10,7 +11,6 @@
 #include "foundation/rewards/reward_flights.h"
 #include "foundation/ui/popup.h"
 #include "foundation/ui/top_bar_controller.h"
-#include "economy/shop/shop_panel_controller.h"
 
 namespace tavora {
 namespace {

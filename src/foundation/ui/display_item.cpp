@@ -1,6 +1,7 @@
 #include "foundation/ui/display_item.h"
 
 #include "board/items/item_data_base.h"
+#include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
 #include "foundation/core/resource_helper.h"
 #include "foundation/data/data_controller.h"
@@ -8,7 +9,6 @@
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "platform/analytics.h"
-#include "economy/shop/shop_rules.h"
 
 namespace tavora {
 namespace {

@@ -1,13 +1,13 @@
 #include "foundation/ui/top_bar_controller.h"
 
 #include "economy/ads/ads_controller.h"
+#include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/decoration/decoration_skin_panel.h"
-#include "economy/shop/shop_panel_controller.h"
 
 namespace tavora {
 namespace {

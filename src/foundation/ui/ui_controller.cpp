@@ -3,11 +3,11 @@
 #include "board/info_bar/info_detail_controller.h"
 #include "board/panels/discovery_rewards_panel.h"
 #include "board/panels/list_item_info_panel_controller.h"
+#include "economy/offers/buy_energy_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/input.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
-#include "economy/offers/buy_energy_controller.h"
 
 namespace tavora {
 namespace {
@@ -73,8 +73,6 @@ void UIController::ShowDiscoveryReward(const std::string& ItemID, int Level) {
   Instantiate<DiscoveryRewardsPanel>(DiscoveryRewardsTemplate).SetUpData(ItemID, Level);
 }
 
-void OpenEnergyPurchase(const Template& panel) {
-  Instantiate<BuyEnergyController>(panel).SetActionAfterClose();
-}
+void OpenEnergyPurchase(const Template& panel) { Instantiate<BuyEnergyController>(panel).SetActionAfterClose(); }
 
 }  // namespace tavora

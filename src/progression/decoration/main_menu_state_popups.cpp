@@ -1,5 +1,10 @@
 #include "economy/ads/ads_controller.h"
+#include "economy/offers/relax_corner_icon.h"
+#include "economy/offers/remove_ads.h"
+#include "economy/offers/starter_pack_icon.h"
 #include "economy/pass/event_pass_controller.h"
+#include "economy/shop/daily_offer_element.h"
+#include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
@@ -9,11 +14,6 @@
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/decoration/main_menu_state.h"
 #include "progression/orders/daily_missions_controller.h"
-#include "economy/offers/starter_pack_icon.h"
-#include "economy/offers/remove_ads.h"
-#include "economy/offers/relax_corner_icon.h"
-#include "economy/shop/shop_panel_controller.h"
-#include "economy/shop/daily_offer_element.h"
 
 namespace tavora {
 namespace {
@@ -79,9 +79,7 @@ bool MainMenuState::ShowEventPassTut() {
   return eventPassController->Introduce();
 }
 
-bool MainMenuState::IsStarterPackActive() const {
-  return StarterPackIcon::FindActive();
-}
+bool MainMenuState::IsStarterPackActive() const { return StarterPackIcon::FindActive(); }
 
 bool MainMenuState::ShowStarterPackAfterInterAds(Action callBack) {
   if (!IsStarterPackActive()) return false;

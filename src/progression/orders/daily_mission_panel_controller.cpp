@@ -1,5 +1,7 @@
 #include "progression/orders/daily_mission_panel_controller.h"
 
+#include "economy/offers/offer_clock.h"
+#include "economy/offers/starter_offer.h"
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message_manager.h"
@@ -10,8 +12,6 @@
 #include "foundation/ui/popup.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/daily_missions_controller.h"
-#include "economy/offers/starter_offer.h"
-#include "economy/offers/offer_clock.h"
 
 namespace tavora {
 namespace {
@@ -34,13 +34,9 @@ void DailyMissionPanelController::SetUpData() {
   CheckDailyMissionMileStone();
 }
 
-bool DailyMissionPanelController::IsStarterPackActive() const {
-  return kNewStarterOffer.IsActive();
-}
+bool DailyMissionPanelController::IsStarterPackActive() const { return kNewStarterOffer.IsActive(); }
 
-int DailyMissionPanelController::GetActivePack() const {
-  return kNewStarterOffer.ActivePack();
-}
+int DailyMissionPanelController::GetActivePack() const { return kNewStarterOffer.ActivePack(); }
 
 void DailyMissionPanelController::ShowStarterPack() {
   starterPack = kNewStarterOffer.ShowBanner(starterPackTemplates);
@@ -73,8 +69,7 @@ void DailyMissionPanelController::OnMilestoneRewardClick(int ID) {
 void DailyMissionPanelController::OnTick() {
   const DateTime now = DateTime::Now();
   const auto left = static_cast<float>(kSecondsPerDay - (now - now.Date()));
-  txtTimeCOuntDown->SetText(
-      ClockText(left));
+  txtTimeCOuntDown->SetText(ClockText(left));
   // The clock has just renewed the missions under the open panel.
   constexpr double kJustAfterMidnight = 3;
   if (now - now.Date() < kJustAfterMidnight) SetUpData();

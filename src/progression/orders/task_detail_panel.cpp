@@ -3,6 +3,7 @@
 #include "board/items/ingame_item_data.h"
 #include "board/items/item_data_base.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/offers/remove_ads.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/resource_helper.h"
@@ -14,7 +15,6 @@
 #include "platform/analytics.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/order_rules.h"
-#include "economy/offers/remove_ads.h"
 
 namespace tavora {
 namespace {

@@ -5,6 +5,7 @@
 #include "board/inventory/item_in_queue_controller.h"
 #include "scenes/board/hugging_list.h"
 #include "scenes/kit/kit.h"
+#include "scenes/offers/offer_screens.h"
 
 namespace tavora {
 namespace {
@@ -47,7 +48,7 @@ kit::Part<InventoryPanelController> AddPanel(Node& scene) {
   popup->pfItemInventory = StoredCellTemplate;
   popup->pfItemInventoryEmpty = EmptyCellTemplate;
   popup->pfItemInventoryBuySlot = BuyCellTemplate;
-  // TODO(StarterPack): popup->starterBanners, hidden, under the body
+  popup->starterBanners = AddStarterBanners(popup.body);
   kit::CloseButton(popup, popup.Bind(&InventoryPanelController::OnHide));
   return popup.Hidden();
 }

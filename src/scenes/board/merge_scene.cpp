@@ -3,17 +3,17 @@
 #include "board/grid/item_holder.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/shop/shop_panel_controller.h"
 #include "scenes/board/gift_icon.h"
 #include "scenes/board/info_bar.h"
 #include "scenes/board/inventory_screens.h"
 #include "scenes/board/item_view.h"
 #include "scenes/kit/kit.h"
+#include "scenes/offers/offer_screens.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/pass/pass_screens.h"
 #include "scenes/settings/settings_screens.h"
 #include "scenes/shell/play_shell.h"
-#include "scenes/offers/offer_screens.h"
-#include "economy/shop/shop_panel_controller.h"
 
 namespace tavora {
 namespace {

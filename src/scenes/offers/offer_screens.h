@@ -22,9 +22,8 @@ Node& HourglassOfferTemplate(Node& parent);
 // pack_offers.cpp
 /// The popup of the starter offer's first or second pack.
 Node& StarterPackPopup(Node& parent, int index);
-/// The new-starter offer's two banners, hidden, hanging under a popup's body. They need `kStarterBannerRoom`.
+/// The new-starter offer's two banners, hidden, hanging under a popup's body.
 std::array<Ref<Node>, 2> AddStarterBanners(Node& body);
-inline constexpr float kStarterBannerRoom = 270;
 /// The ids of the daily packs of pool 1, 2 or 3.
 std::vector<std::string> DailyPackPool(int pool);
 StarterPackController& AddDailyPacks(Node& column, const Packs& catalogue);

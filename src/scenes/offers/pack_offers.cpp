@@ -35,11 +35,12 @@ Node& AddStarterBanner(Node& body, const Pack& pack, bool repeats) {
   AddPackCountdown(card.side, pack.PackID, repeats).node.SetAsFirstSibling();
   const auto animator = card.root.With<Animator>();
   animator->realTime = true;
-  animator->AddState("Appear", Clip(0.5f)
-                                   .MoveY(card.root, {{0.15f, -160}, {0.4f, 10}, {0.5f, 0}})
-                                   .Alpha(card.root, {{0.15f, 0}, {0.3f, 1}}));
+  animator->AddState(
+      "Appear",
+      Clip(0.5f).MoveY(card.root, {{0.15f, -160}, {0.4f, 10}, {0.5f, 0}}).Alpha(card.root, {{0.15f, 0}, {0.3f, 1}}));
   animator->AddState("Disappear", Clip(0.2f).Alpha(card.root, {{0, 1}, {0.2f, 0}}));
-  card.buy->onPurchaseComplete.Subscribe(*animator, [&banner = card.root.node](const Product&) { BeginClosing(banner); });
+  card.buy->onPurchaseComplete.Subscribe(*animator,
+                                         [&banner = card.root.node](const Product&) { BeginClosing(banner); });
   return card.root.Hidden();
 }
 

@@ -31,7 +31,8 @@ void AddLadder(const Corner& corner) {
   corner->rewardScroll = kit::ScrollStrip(corner.body, "rewardScroll", kCellGap).Size(920, kCellSize.y);
   Node& strip = *corner->rewardScroll->content;
   const auto bar = [&](const char* picture, float height) {
-    const auto part = kit::Picture(strip, picture).Size((kCellSize.x + kCellGap) * static_cast<float>(steps - 1), height);
+    const auto part =
+        kit::Picture(strip, picture).Size((kCellSize.x + kCellGap) * static_cast<float>(steps - 1), height);
     kit::PinNode(part, kit::kBottomLeft, kit::kLeft, {kCellSize.x / 2, kBarY});
     return part;
   };
@@ -62,7 +63,8 @@ void AddButtons(const Corner& corner) {
 }  // namespace
 
 Node& RelaxCornerTemplate(Node& parent) {
-  const Corner corner = kit::Popup<RelaxCornerController>(parent, "RelaxCorner", "txt_relax_title", kit::kWidePopupWidth);
+  const Corner corner =
+      kit::Popup<RelaxCornerController>(parent, "RelaxCorner", "txt_relax_title", kit::kWidePopupWidth);
   corner->relaxPopup = corner.body;
   corner->rewardPanelTemplate = RewardPanelTemplate;
   kit::Hero(corner.body, "offer_relax", 300);

@@ -1,7 +1,7 @@
 #include "progression/orders/daily_missions_controller.h"
 #include "scenes/kit/kit.h"
-#include "scenes/orders/order_screens.h"
 #include "scenes/offers/offer_screens.h"
+#include "scenes/orders/order_screens.h"
 
 namespace tavora {
 namespace {

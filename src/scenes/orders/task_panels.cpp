@@ -2,9 +2,9 @@
 #include "progression/orders/task_detail_panel.h"
 #include "progression/orders/task_panel_controller.h"
 #include "scenes/kit/kit.h"
+#include "scenes/offers/offer_screens.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/shell/reward_popup.h"
-#include "scenes/offers/offer_screens.h"
 
 namespace tavora {
 namespace {

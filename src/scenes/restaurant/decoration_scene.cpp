@@ -6,6 +6,7 @@
 #include "progression/decoration/main_menu_state.h"
 #include "progression/decoration/menu_decoration_state.h"
 #include "scenes/kit/kit.h"
+#include "scenes/offers/offer_screens.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/pass/pass_screens.h"
 #include "scenes/restaurant/furniture_looks.h"
@@ -14,7 +15,6 @@
 #include "scenes/settings/settings_screens.h"
 #include "scenes/shell/play_shell.h"
 #include "scenes/shell/reward_popup.h"
-#include "scenes/offers/offer_screens.h"
 
 namespace tavora {
 namespace {

@@ -3,10 +3,10 @@
 #include "foundation/core/smart_pool.h"
 #include "scenes/board/item_panels.h"
 #include "scenes/kit/kit.h"
+#include "scenes/offers/offer_screens.h"
 #include "scenes/orders/order_screens.h"
 #include "scenes/shell/reward_popup.h"
 #include "scenes/shell/top_bar.h"
-#include "scenes/offers/offer_screens.h"
 #include "scenes/shop/shop_panel.h"
 
 namespace tavora {

@@ -92,7 +92,9 @@ PackCardParts PackCard(Node& parent, const Pack& pack, const std::string& pictur
   Background(root, frame);
   const auto image = Icon(root, "Picture", picture, 216).Pin(kLeft, {20, 6});
   Sparkles(image, "Sparkles", 2);
-  Caption(root, "name_" + pack.PackID, kHeading.Sized(42).Aligned(Align::Start)).Size(400, 64).Pin(kTopLeft, {248, -20});
+  Caption(root, "name_" + pack.PackID, kHeading.Sized(42).Aligned(Align::Start))
+      .Size(400, 64)
+      .Pin(kTopLeft, {248, -20});
   RewardRow(root, pack.Items, 120).Pin(kBottomLeft, {246, 42});
   const auto side = Column(root, "Side", 14).Width(250).Pin(kBottomRight, {-24, 42});
   const auto buy = SellButton(Box(side, "Place", {250, 112}), root, pack.PackID);

@@ -14,8 +14,8 @@ constexpr const char* kSlotPlacement = "Ad_ShopItem";
 kit::PriceButtonParts TilePrice(const kit::TileParts& tile, std::string name, const std::string& currency,
                                 std::string priceName, Action onClick) {
   const kit::ButtonLook look = currency == "Coin" ? kit::kGoldButton : kit::kGreenButton;
-  const auto parts =
-      kit::PriceButton(tile.buttons, std::move(name), "icon_" + currency, std::move(priceName), std::move(onClick), look);
+  const auto parts = kit::PriceButton(tile.buttons, std::move(name), "icon_" + currency, std::move(priceName),
+                                      std::move(onClick), look);
   kit::Covering(parts.button);
   return parts;
 }
@@ -56,10 +56,9 @@ Ref<ItemFreebiesElement> AddSlot(Node& grid, int slot) {
   const Action watch = element.Bind(&ItemFreebiesElement::ClickWatchAd);
   const auto wait = kit::WaitButton(tile.buttons, "waitBtn", "countDownText");
   element->countDownText = wait.price;
-  element->purchaseBtns = {TilePrice(tile, "coinBtn", "Coin", "Price", buy).button,
-                           TilePrice(tile, "gemBtn", "Gem", "Price", buy).button,
-                           kit::Covering(kit::VideoButton(tile.buttons, "watchAdsBtn", "txt_free", watch)),
-                           kit::Covering(wait.button)};
+  element->purchaseBtns = {
+      TilePrice(tile, "coinBtn", "Coin", "Price", buy).button, TilePrice(tile, "gemBtn", "Gem", "Price", buy).button,
+      kit::Covering(kit::VideoButton(tile.buttons, "watchAdsBtn", "txt_free", watch)), kit::Covering(wait.button)};
   return element;
 }
 
@@ -153,7 +152,8 @@ Node& AddVideoSupplyTile(Node& parent, const std::string& key, const std::string
 
 void AddCoinSupplyTile(Node& parent, const std::string& itemId, int coins) {
   const auto [tile, supply] = SupplyTile(parent, supply_key::kForCoins, supply_key::kForCoins, itemId);
-  const auto claim = TilePrice(tile, "claimBtn", "Coin", "Price", supply.Bind(&DailyOfferElement::OnClickCoinBtn, coins));
+  const auto claim =
+      TilePrice(tile, "claimBtn", "Coin", "Price", supply.Bind(&DailyOfferElement::OnClickCoinBtn, coins));
   claim.price->SetText(coins);
   supply->claimBtn = claim.button;
 }
