@@ -74,7 +74,9 @@ TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
   if (ware.video) FinishVideo();
   EXPECT_EQ(Wallet::Now(), expected);
   // Whatever is queued must be on disk already; the rest may wait for the save at quitting.
-  if (ware.gain.queued > 0) EXPECT_EQ(std::ssize(SavedRecord().ListItemInQueue), expected.queued);
+  if (ware.gain.queued > 0) {
+    EXPECT_EQ(std::ssize(SavedRecord().ListItemInQueue), expected.queued);
+  }
   Restart();
   EXPECT_EQ(Wallet::Now(), expected);
 }
