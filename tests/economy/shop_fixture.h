@@ -5,6 +5,7 @@
 #include "economy/shop/shop_rules.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/rewards/reward_panel_controller.h"
 #include "support/game_fixture.h"
 
 namespace tavora {
@@ -39,7 +40,8 @@ class ShopTest : public GameTest {
   }
   void CloseRewards() {
     Press("RewardPanel", "BtnClose");
-    ASSERT_TRUE(driver->WaitUntil([&] { return !driver->Find("RewardPanel"); }));
+    ASSERT_TRUE(driver->WaitUntil([] { return !FindInScenes<RewardPanelController>(); }));
+    driver->Wait(1.5);
   }
 };
 

@@ -45,7 +45,7 @@ const Ware kWares[] = {
     {"VideoSlot", shop_tab::kItems, "Slot0", "watchAdsBtn", {}, {.queued = 1}, true},
     {"GemSlot", shop_tab::kItems, "Slot1", "gemBtn", Currency::Gem, {.queued = 1}},
     {"CoinSlot", shop_tab::kItems, "Slot4", "coinBtn", Currency::Coin, {.queued = 1}},
-    {"Refresh", shop_tab::kItems, "Refresh", "BtnRefresh", Currency::Gem, {}},
+    {"Refresh", shop_tab::kItems, "ItemShop", "BtnRefresh", Currency::Gem, {}},
 };
 
 class ShopWares : public ShopTest, public testing::WithParamInterface<Ware> {};

@@ -18,7 +18,7 @@ void PackCountDown::Start() {
   const int life = pack ? pack->packLifeTime : 0;
   const std::string key = IAPPackHelper::GetTimeStampKey(packId);
   double left = life;
-  if (Prefs().HasKey(key)) left -= ToolHelper::ConvertToUnixTimeNow() - Prefs().GetFloat(key);
+  if (Prefs().HasKey(key)) left -= std::max(0.0, ToolHelper::ConvertToUnixTimeNow() - Prefs().GetFloat(key));
   if (shouldResetPackCountdown && life > 0) {
     left = std::fmod(left, life);
     if (left <= 0) left += life;

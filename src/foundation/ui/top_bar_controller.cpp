@@ -74,8 +74,11 @@ int TopBarController::CalculateTimePassUnlimitedEnergy() const { return Store().
 
 void TopBarController::TickEnergy() {
   const double now = ToolHelper::ConvertToUnixTimeNow();
-  Store().SetUnlimitedEnergyDuration(Store().UnlimitedEnergyDuration() - CalculateTimePassUnlimitedEnergy());
-  if (Store().UnlimitedEnergyDuration() > 0) Store().SetUnlimitedEnergyTimeStamp(now);
+  const int passed = CalculateTimePassUnlimitedEnergy();
+  Store().SetUnlimitedEnergyDuration(Store().UnlimitedEnergyDuration() - passed);
+  // By whole seconds, or a tick that comes a hair early would cost nothing.
+  if (Store().UnlimitedEnergyDuration() > 0)
+    Store().SetUnlimitedEnergyTimeStamp(std::min(now, Store().UnlimitedEnergyTimeStamp() + passed));
   ShowEnergy();
   const auto secondsLeft = Store().RegenerateEnergy(now, DataController::EnergyDriver::TopBar);
   UpdateTextEnergyCountTime(secondsLeft.has_value(), ToolHelper::GetTextTime(secondsLeft.value_or(0), true));

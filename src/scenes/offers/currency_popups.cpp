@@ -56,7 +56,7 @@ Node& BuyEnergyTemplate(Node& parent) {
 Node& CashExchangeTemplate(Node& parent) {
   using Controller = CashExchangeController;
   const auto popup = kit::Popup<Controller>(parent, "CashExchangePanel", "txt_exchange");
-  kit::Hero(popup.body, "offer_exchange", 300);
+  kit::Hero(popup.body, "pack_coins_3", 300);
   kit::Paragraph(popup.body, "txt_exchange_des");
   const auto row = kit::Row(popup.body, "Rate", 30);
   popup->txtGem = ExchangeSide(row, "txtGem", "icon_Gem");

@@ -40,7 +40,7 @@ void AddSideIcons(const kit::Part<MainMenuState>& menu, const PlayShell& shell) 
 
   const auto right = SideColumn(menu, "RightIcons", kit::kTopRight);
   MakeCornerGroup(*shell.ui, right, Corner::Right);
-  AddRestaurantOffers(*menu.node.Parent(), right, *shell.topBar);
+  AddRestaurantOffers(*shell.ui.node.Parent(), right, *shell.topBar);
   menu->removeAdsPopUpTemplate = RemoveAdsPopupTemplate;
 }
 

@@ -14,6 +14,8 @@ using Shop = kit::PopupWith<ShopPanelController>;
 
 constexpr float kHeight = 1640;
 constexpr float kGap = 12;
+/// The coin tab has only two rows to fill its page with.
+constexpr float kTallTile = 450;
 constexpr int kGemPacks = 6;
 constexpr const char* kEnergyBox = "201_7_1";
 constexpr const char* kPiggyBank = "203_7_1";
@@ -82,6 +84,8 @@ void AddCoinPage(const Shop& shop, Node& pages) {
   kit::Heading(list, "txt_boxes");
   const auto boxes = kit::Row(list, "Boxes", kGap);
   for (const char* boxId : {kEnergyBox, kKitchenChest, kMastersChest}) AddBoxTile(boxes, boxId);
+  for (const Node* row : {&packs.node, &boxes.node})
+    for (const auto& tile : row->Children()) kit::SetNodeHeight(*tile, kTallTile);
 }
 
 /// A band's row with its free supply and its supply for coins; the videos follow.

@@ -5,7 +5,7 @@
 namespace tavora::kit {
 namespace {
 
-constexpr Vec2 kTileSize{296, 364};
+constexpr Vec2 kTileSize{296, 336};
 constexpr float kTileButtonHeight = 92;
 
 }  // namespace
@@ -14,12 +14,12 @@ TileParts Tile(Node& parent, std::string name, const std::string& titleKey, cons
                const std::string& frame) {
   const auto root = Box(parent, std::move(name), kTileSize);
   Background(root, frame);
-  const auto title = Label(root, "Title", kBody.Sized(30)).AlongTop({22, 14}).Height(54);
+  const auto title = Label(root, "Title", kBody.Sized(30)).AlongTop({22, 10}).Height(54);
   if (!titleKey.empty()) title->SetKey(titleKey);
-  const auto recess = Box(root, "Recess").Fill({24, 70, 24, 126});
+  const auto recess = Box(root, "Recess").Fill({24, 62, 24, 122});
   Background(recess, "slot");
-  Icon(recess, "Halo", "soft_dot", 190).Tinted(Color::Hex(0xFFF3A8, 0.9f));
-  const auto image = Icon(recess, "Picture", picture, 152);
+  Icon(recess, "Halo", "soft_dot", 170).Tinted(Color::Hex(0xFFF3A8, 0.9f));
+  const auto image = Icon(recess, "Picture", picture, 0).Fill({12, 4});
   const auto buttons = Box(root, "Buttons").AlongBottom({22, 28}).Height(kTileButtonHeight);
   return {root, title, recess, image, buttons};
 }
