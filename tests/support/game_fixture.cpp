@@ -65,8 +65,9 @@ void GameTest::StartGame() {
   Launch();
   const bool arrived = driver->WaitUntil([this] {
     if (Time().scale == 0 && driver->CanTap("BtnAgree")) driver->Tap("BtnAgree");
+    if (IsShowing(kDecorationScene)) return true;
     if (declinesOffers) DeclineStartUpOffers();
-    return IsShowing(kDecorationScene);
+    return false;
   });
   if (!arrived) throw std::runtime_error("the game did not reach the restaurant");
 }

@@ -47,7 +47,11 @@ Node& AddStarterBanner(Node& body, const Pack& pack, bool repeats) {
 Ref<BoxElement> AddDailyBox(StarterPackController& block, const Pack& pack, const std::string& picture, int index) {
   const bool onSale = pack.PackID.ends_with("sale");
   const auto card = kit::PackCard(block.GetNode(), pack, picture, onSale ? "card_ready" : "card");
-  if (onSale) kit::SaleRosette(card.picture, "Sale", 104)->SetKey("txt_sale");
+  if (onSale) {
+    const auto sale = kit::SaleRosette(card.root, "Sale", 104);
+    sale->SetKey("txt_sale");
+    kit::PinNode(*sale.node.Parent(), kit::kTopRight, kit::kCenter, {-62, -52});
+  }
   const auto box = card.root.Hidden().With<BoxElement>();
   box->Index = index;
   box->button = card.buy.node.Get<Button>();
