@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test sheets sanitize format check-format configure packages clean
+.PHONY: all run test sheets sanitize soak format check-format configure packages clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -21,6 +21,15 @@ sheets: all
 
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
+
+# A million random steps under the sanitizers, a fifth from each of five saves. TAVORA_SEED picks another run.
+soak:
+	TAVORA_MONKEY_STEPS=$${TAVORA_MONKEY_STEPS:-200000} $(MAKE) play-Monkey BUILD=build-sanitize \
+	  CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
+
+# Runs one suite outside ctest, which would cut it off and hide what it prints.
+play-%: all
+	$(BUILD)/tavora-tests --gtest_filter='*$*.*'
 
 format: packages
 	@clang-format -i $(SOURCES)
