@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test sheets sanitize soak format check-format configure packages clean
+.PHONY: all run test sheets sanitize soak playthrough format check-format configure packages clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -26,6 +26,9 @@ sanitize:
 soak:
 	TAVORA_MONKEY_STEPS=$${TAVORA_MONKEY_STEPS:-200000} $(MAKE) play-Monkey BUILD=build-sanitize \
 	  CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
+
+playthrough:
+	TAVORA_BOT_LEVEL=$${TAVORA_BOT_LEVEL:-42} $(MAKE) play-Playthrough
 
 # Runs one suite outside ctest, which would cut it off and hide what it prints.
 play-%: all
