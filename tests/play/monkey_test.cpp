@@ -22,6 +22,7 @@ class Monkey : public PlayTest, public testing::WithParamInterface<int> {
     for (const char* id : {"4_1_3", "4_1_3", "23_6_1", "107_6_1", "19_3_1", "20_5_1", "21_2_1", "201_7_1", "203_7_1",
                            "205_7_2", "207_7_1", "209_4_2", "210_4_1", "202_4_4", "202_4_4", "27_4_1"})
       Store().AddItemInQueue(Item(id), false);
+    ForgetIntroductions(record);
     Store().SetGold(3000);
     Store().SetGem(300);
   }

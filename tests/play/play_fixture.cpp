@@ -22,6 +22,10 @@ int NumberFromEnvironment(const char* name, int fallback) {
 
 PlayTest::PlayTest() { options.game.seed = static_cast<std::uint64_t>(NumberFromEnvironment("TAVORA_SEED", 1)); }
 
+void PlayTest::ForgetIntroductions(GameData& record) {
+  for (const char* id : {"ShowEventPass", "ShowDailyMission", "ShowRateUsPrompt"}) std::erase(record.Tutorials, id);
+}
+
 std::vector<Node*> PlayTest::Targets() {
   DisplayList display;
   std::vector<Node*> targets;

@@ -1,6 +1,7 @@
 // A bot plays from a new game to the end of level TAVORA_BOT_LEVEL, and prints when each level fell. It reads the
 // game's state to decide but acts through the pointer alone, never pays, and asks for no advertisement.
 #include "board/scene/game_play_controller.h"
+#include "economy/pass/event_pass_rules.h"
 #include "engine/ui/input.h"
 #include "play/board_plan.h"
 #include "play/play_fixture.h"
@@ -96,8 +97,8 @@ class Playthrough : public PlayTest {
     driver->Wait(0.5);
     // A milestone may come first; it is claimed on the way back to the board.
     if (!TapFirstOf({"BtnLevelUp"}) || !driver->WaitUntil([&] { return Store().Level() > level; })) return true;
-    fmt::print("level {:2} fell on day {:2}, sitting {}, minute {:2.0f}; {} coins, {} gems\n", level, Day(),
-               sitting % kSittingsPerDay + 1, MinutesIntoSitting(), Store().Gold(), Store().Gem());
+    fmt::print("level {:2} fell on day {:2}, sitting {}, minute {:2.0f}; {} coins, {} gems, pass level {}\n", level, Day(),
+               sitting % kSittingsPerDay + 1, MinutesIntoSitting(), Store().Gold(), Store().Gem(), event_pass::Progress::Stored().level + 1);
     std::fflush(stdout);
     sittingOfLastLevel = sitting;
     return true;
@@ -187,7 +188,7 @@ class Playthrough : public PlayTest {
 
 TEST_F(Playthrough, APlayerWhoNeverPaysKeepsThePace) {
   // The bot does not follow a tutorial's hand, so it starts with all of them marked as seen.
-  StartAtLevel(1);
+  StartAtLevel(1, ForgetIntroductions);
   start = DateTime::Now();
   while (true) {
     ASSERT_NO_FATAL_FAILURE(PlaySitting());
