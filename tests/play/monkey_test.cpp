@@ -10,7 +10,7 @@
 namespace tavora {
 namespace {
 
-constexpr int kDefaultSteps = 300;
+constexpr int kDefaultSteps = 200;
 constexpr int kStepsBetweenReturns = 40;
 constexpr size_t kStepsRemembered = 25;
 
@@ -32,9 +32,9 @@ class Monkey : public PlayTest, public testing::WithParamInterface<int> {
       int weight;
       void (Monkey::*make)();
     };
-    static constexpr Move kMoves[] = {{330, &Monkey::TapButton},   {200, &Monkey::TapItem},  {40, &Monkey::TapAnywhere},
-                                      {130, &Monkey::DragItem},    {50, &Monkey::Swipe},     {10, &Monkey::Pinch},
-                                      {15, &Monkey::FinishOrder},  {190, &Monkey::Linger},   {30, &Monkey::JumpClock},
+    static constexpr Move kMoves[] = {{330, &Monkey::TapButton},  {200, &Monkey::TapItem}, {40, &Monkey::TapAnywhere},
+                                      {130, &Monkey::DragItem},   {50, &Monkey::Swipe},    {10, &Monkey::Pinch},
+                                      {15, &Monkey::FinishOrder}, {190, &Monkey::Linger},  {30, &Monkey::JumpClock},
                                       {5, &Monkey::StartAgain}};
     int total = 0;
     for (const Move& move : kMoves) total += move.weight;

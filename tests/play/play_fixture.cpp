@@ -61,8 +61,8 @@ bool PlayTest::IsAtBoard() {
 // A waiting milestone comes before closing, because the play button opens it again until it is claimed.
 bool PlayTest::TapWayOut() {
   return TapFirstOf({"BtnStoreCancel", "BtnCloseAd", "BtnAgree", "BtnClaimMilestone", "BtnCloseReward", "BtnCloseInfo",
-                     "applyBtn", "BtnClose", "buttonX", "closeBtn", "close", "BtnNo", "BtnDeny", "BtnLoginCancel", "BtnOk",
-                     "BtnContinue", "BtnClaim", "goBtnPlay"});
+                     "applyBtn", "BtnClose", "buttonX", "closeBtn", "close", "BtnNo", "BtnDeny", "BtnLoginCancel",
+                     "BtnOk", "BtnContinue", "BtnClaim", "menuBtn", "goBtnPlay"});
 }
 
 testing::AssertionResult PlayTest::ReturnToBoard() {

@@ -45,7 +45,8 @@ class Playthrough : public PlayTest {
 
   void LeaveUntilNextSitting() {
     ++sitting;
-    const double due = (sitting / kSittingsPerDay) * kSecondsPerDay + sitting % kSittingsPerDay * kSecondsBetweenSittings;
+    const double due =
+        (sitting / kSittingsPerDay) * kSecondsPerDay + sitting % kSittingsPerDay * kSecondsBetweenSittings;
     Restart(due - (DateTime::Now() - start));
   }
 
@@ -97,8 +98,9 @@ class Playthrough : public PlayTest {
     driver->Wait(0.5);
     // A milestone may come first; it is claimed on the way back to the board.
     if (!TapFirstOf({"BtnLevelUp"}) || !driver->WaitUntil([&] { return Store().Level() > level; })) return true;
-    fmt::print("level {:2} fell on day {:2}, sitting {}, minute {:2.0f}; {} coins, {} gems, pass level {}\n", level, Day(),
-               sitting % kSittingsPerDay + 1, MinutesIntoSitting(), Store().Gold(), Store().Gem(), event_pass::Progress::Stored().level + 1);
+    fmt::print("level {:2} fell on day {:2}, sitting {}, minute {:2.0f}; {} coins, {} gems, pass level {}\n", level,
+               Day(), sitting % kSittingsPerDay + 1, MinutesIntoSitting(), Store().Gold(), Store().Gem(),
+               event_pass::Progress::Stored().level + 1);
     std::fflush(stdout);
     sittingOfLastLevel = sitting;
     return true;
