@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test sheets sanitize soak playthrough format check-format configure packages clean
+.PHONY: all run test sheets screenshots sanitize soak playthrough format check-format configure packages clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -18,6 +18,11 @@ test: all
 
 sheets: all
 	$(BUILD)/tavora-sheets $(BUILD)/sheets
+
+screenshots: all
+	mkdir -p $(BUILD)/shots docs/screenshots
+	TAVORA_SHOTS=$(BUILD)/shots $(BUILD)/tavora-tests --gtest_filter='*Tour*/EN'
+	cp $(foreach name,board restaurant shop missions,$(BUILD)/shots/$(name).png) docs/screenshots
 
 sanitize:
 	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
