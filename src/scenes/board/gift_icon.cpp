@@ -12,7 +12,7 @@ void AddGiftIcon(Node& place) {
   kit::Background(button, "button_teal");
   kit::Bob(kit::Icon(button, "Icon", "icon_300_1_1", 100).Pin(kit::kCenter, {0, 8}), 4);
   kit::Icon(button, "Video", "icon_video", 48).CenterOn(kit::kTopLeft, {8, -14});
-  const auto clock = kit::Icon(button, "Clock", "clock_face", 60).CenterOn(kit::kBottomRight, {-4, 22});
+  const auto clock = kit::Icon(button, "Clock", "clock_face", 60).CenterOn(kit::kTopRight, {0, -26});
   gift->MaskClock = kit::Icon(clock, "MaskClock", "clock_fill", 60);
   gift->MaskClock->fill = Image::Fill::Clockwise;
   gift->txtCoolDown = kit::Label(clock, "txtCoolDown", kit::kOutlined.Sized(28));
