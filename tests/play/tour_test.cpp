@@ -1,5 +1,4 @@
 // Walks through the main screens of a game under way. `make screenshots` keeps the README's pictures of it.
-#include "board/items/item_data_base.h"
 #include "engine/assets/localization.h"
 #include "progression/restaurant_fixture.h"
 #include "support/board_invariant.h"
@@ -24,11 +23,11 @@ void LayOutBusyBoard(GameData& record) {
                                       {"10_2_5", "11_1_2", "11_1_4", "12_1_2", "", "12_1_5", "206_4_2"},
                                       {"23_6_1", "", "5_1_8", "202_4_2", "3_1_7", "", "209_4_3"}};
   std::erase_if(record.IIDOnBoard, [](const ItemRecord& item) {
-    return item->Point.X >= 1 && item->Point.X <= 5 && item->Point.Y >= 1 && item->Point.Y <= 7;
+    return item->Point.X >= 1 && item->Point.X <= 7 && item->Point.Y >= 1 && item->Point.Y <= 5;
   });
-  for (int x = 1; x <= 5; ++x)
-    for (int y = 1; y <= 7; ++y)
-      if (const std::string id = kRows[x - 1][y - 1]; !id.empty())
+  for (int x = 1; x <= 7; ++x)
+    for (int y = 1; y <= 5; ++y)
+      if (const std::string id = kRows[5 - y][x - 1]; !id.empty())
         record.IIDOnBoard.push_back(std::make_shared<IngameItemData>(id, Point(x, y)));
 }
 
@@ -58,7 +57,7 @@ TEST_P(Tour, EveryMainScreenOpensAndClosesByTapping) {
   driver->Tap("goBtnPlay");
   WaitForScene(kMergeScene);
   driver->Wait(1);
-  driver->Tap("2_1");
+  driver->Tap("1_4");
   Look("board");
   Visit("BtnInventory", "inventory");
   Visit("BtnShop", "shop");
