@@ -1,6 +1,7 @@
 // A remote table can parse and still make no sense. That may cost error lines, but never the process or the save.
 #include <nlohmann/json.hpp>
 
+#include "engine/io/files.h"
 #include "progression/restaurant_fixture.h"
 
 namespace tavora {
@@ -50,15 +51,14 @@ class SenselessTables : public RestaurantTest, public testing::WithParamInterfac
     return groups;
   }
   void LaunchWithSpoilt(const std::vector<std::string>& keys) {
-    beforeBoot = [keys] {
-      for (const std::string& key : keys) {
-        json::Tree table = json::ParseTree(Assets().Table(key));
-        Spoil(table, GetParam());
-        Assets().OverrideTable(key, json::DumpTree(table));
-      }
-    };
+    std::map<std::string, std::string> remote;
+    for (const std::string& key : keys) {
+      json::Tree table = json::ParseTree(ReadFile(AssetsFolder() / "tables" / (key + ".json")).value());
+      Spoil(table, GetParam());
+      remote[key] = json::DumpTree(table);
+    }
+    options.game.remoteConfig = json::Dump(remote);
     Launch();
-    beforeBoot = nullptr;
     driver->Wait(8);
   }
   void TapWhatIsThere() {

@@ -45,12 +45,8 @@ int EventPassDataController::GetTimeForLimitEvent() const {
 }
 
 void ItemEventPassDataController::LoadDefaultItemEventPassData() {
-  const TableText table = FirebaseServiceController::Instance().GetItemEventPassData();
-  itemEventPassDataDefaults = table.Parse<ItemEventPassDataDefaults>();
-  const char* flaw = FindFlaw(itemEventPassDataDefaults.ItemEventPass);
-  if (!flaw) return;
-  LogError("The table {} has {}, so the local one is used", table.key, flaw);
-  itemEventPassDataDefaults = json::Parse<ItemEventPassDataDefaults>(Assets().Table(table.key));
+  const auto findFlaw = +[](const ItemEventPassDataDefaults& table) { return FindFlaw(table.ItemEventPass); };
+  itemEventPassDataDefaults = FirebaseServiceController::Instance().GetItemEventPassData().Parse(findFlaw);
 }
 
 }  // namespace tavora

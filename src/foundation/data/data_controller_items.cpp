@@ -8,6 +8,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/rewards/reward_flights.h"
+#include "board/items/item_ids.h"
 
 namespace tavora {
 namespace {
@@ -19,11 +20,16 @@ auto IsFreeItem(const std::string& id) {
   return [&id](const ItemRecord& item) { return item->ID == id && item->IsFree(); };
 }
 
+// An item that the table does not define becomes the fallback item, so no board can be built without that one.
+const char* FindFlaw(const std::vector<ItemDataBase>& items) {
+  return FindBy(items, &ItemDataBase::ID, item_id::kFallback) ? nullptr : "no fallback item";
+}
+
 }  // namespace
 
 const ItemDataBase* DataController::GetItemDataBase(const std::string& ID) {
   if (ItemDataBases.empty())
-    ItemDataBases = FirebaseServiceController::Instance().GetItemData().Parse<std::vector<ItemDataBase>>();
+    ItemDataBases = FirebaseServiceController::Instance().GetItemData().Parse(FindFlaw);
   return FindBy(ItemDataBases, &ItemDataBase::ID, ID);
 }
 

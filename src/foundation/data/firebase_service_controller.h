@@ -32,6 +32,15 @@ struct TableText {
       return json::Parse<T>(Assets().Table(key));
     }
   }
+  /// So is a remote table that parses but cannot be played on. `findFlaw` says why, or answers null.
+  template <class T>
+  T Parse(const char* (*findFlaw)(const T&)) const {
+    T table = Parse<T>();
+    const char* flaw = findFlaw(table);
+    if (!flaw || text == Assets().Table(key)) return table;
+    LogError("The table {} has {}, so the local one is used", key, flaw);
+    return json::Parse<T>(Assets().Table(key));
+  }
 };
 
 class FirebaseServiceController : public Singleton<FirebaseServiceController> {
