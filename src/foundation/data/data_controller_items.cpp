@@ -1,5 +1,6 @@
 #include "board/items/ingame_item_data.h"
 #include "board/items/item_data_base.h"
+#include "board/items/item_ids.h"
 #include "board/scene/game_play_controller.h"
 #include "engine/core/strings.h"
 #include "engine/io/preferences.h"
@@ -8,7 +9,6 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/rewards/reward_flights.h"
-#include "board/items/item_ids.h"
 
 namespace tavora {
 namespace {
@@ -28,8 +28,7 @@ const char* FindFlaw(const std::vector<ItemDataBase>& items) {
 }  // namespace
 
 const ItemDataBase* DataController::GetItemDataBase(const std::string& ID) {
-  if (ItemDataBases.empty())
-    ItemDataBases = FirebaseServiceController::Instance().GetItemData().Parse(FindFlaw);
+  if (ItemDataBases.empty()) ItemDataBases = FirebaseServiceController::Instance().GetItemData().Parse(FindFlaw);
   return FindBy(ItemDataBases, &ItemDataBase::ID, ID);
 }
 
