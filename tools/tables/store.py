@@ -21,8 +21,8 @@ LADDER = [
     ("Energy", 20), ("Coin", 30), ("Gem", 3), ("207_7_1", 1), ("23_6_1", 1),
     ("Energy", 25), ("Coin", 50), ("Gem", 5), ("Energy", 40), ("210_4_1", 1),
 ]
-GEM_PACKS = [("Handful of Gems", 0.99, 40), ("Cup of Gems", 4.99, 220), ("Bowl of Gems", 9.99, 480),
-             ("Basket of Gems", 19.99, 1040), ("Crate of Gems", 49.99, 2800), ("Cartload of Gems", 99.99, 6000)]
+GEM_PACKS = [("Handful of Gems", 0.99, 40), ("Heap of Gems", 4.99, 220), ("Pouch of Gems", 9.99, 480),
+             ("Basket of Gems", 19.99, 1040), ("Chest of Gems", 49.99, 2800), ("Hoard of Gems", 99.99, 6000)]
 # A daily pack holds its pool's contents once for each dollar; every second one of the first two pools is on sale.
 DAILY_POOLS = [("Energy Snack", {"Energy": 100, "Gem": 15}), ("Decorator's Purse", {"Coin": 300, "Gem": 15}),
                ("Chef's Surprise", {"23_6_1": 1, "Gem": 25})]
