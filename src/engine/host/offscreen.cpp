@@ -2,6 +2,10 @@
 
 #include "engine/host/renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tavora {
 
 struct Offscreen::Parts {
@@ -16,6 +20,10 @@ Offscreen::Offscreen() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The software renderer does not filter its triangles.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver never frees what it allocates as it loads, and is unloaded before a suppression could name it.
+  const __lsan::ScopedDisabler whileTheDriverLoads;
+#endif
   parts = std::make_unique<Parts>();
 }
 
