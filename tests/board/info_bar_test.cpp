@@ -157,6 +157,7 @@ TEST_F(InfoBarTest, FreesABubbleForGemsAndTheFirstForNothing) {
   driver->Tap("btnUnlock");
   EXPECT_TRUE(RecordAt("0_0").IsFree());
   EXPECT_EQ(Store().Gem(), 10 - kBubblePrice);
+  EXPECT_EQ(Progress(Mission::FreeItem), 1);
 
   Store().SetGem(kBubblePrice - 1);
   std::erase(Store().GetGameData().Tutorials, "tutorialDoubBubble");
@@ -166,6 +167,16 @@ TEST_F(InfoBarTest, FreesABubbleForGemsAndTheFirstForNothing) {
   driver->Tap("btnUnlock");
   EXPECT_TRUE(RecordAt("1_0").IsFree());
   EXPECT_EQ(Store().Gem(), kBubblePrice - 1);
+}
+
+TEST_F(InfoBarTest, MakesAnOfferWhenTheGemsFallShort) {
+  OpenAt(5, {{kPop, 0, 0, ITEM_STATUS::DOUBLE_BUBBLE}});
+  Store().SetGem(kBubblePrice - 1);
+  driver->Tap("0_0");
+  driver->Tap("btnUnlock");
+  driver->Wait(1);
+  EXPECT_FALSE(RecordAt("0_0").IsFree());
+  EXPECT_TRUE(driver->Find("StarterPackPanel"));
 }
 
 TEST_F(InfoBarTest, AVideoFreesTheBubbleThatItWasStartedFor) {

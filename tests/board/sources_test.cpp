@@ -110,6 +110,7 @@ TEST_F(SourcesTest, ChestsOpenOneAtATimeAndATimeSkipHurriesThem) {
 
   Use("4_4");
   EXPECT_TRUE(Shows("0_0", "effUseTimeSkip") && Shows("0_0", "Clock") && Heard("sfx_activate_timeskip"));
+  EXPECT_EQ(Progress(Mission::UseTimeSkip), 1);
   driver->Wait(0.15);
   Shot("board_time_skip");
   PassTime(115);

@@ -1,14 +1,14 @@
 #include "economy/pass/event_pass_controller.h"
 #include "economy/pass/event_pass_panel_controller.h"
 #include "economy/pass/item_event_pass_controller.h"
+#include "economy/shop/shop_panel_controller.h"
+#include "economy/shop/shop_rules.h"
 #include "economy/store/iap_pack_helper.h"
 #include "engine/anim/skeleton.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/data/pass_perks.h"
 #include "foundation/ui/display_item.h"
 #include "platform/in_app_store.h"
-#include "scenes/kit/basics.h"
-#include "scenes/pass/pass_screens.h"
 #include "support/game_fixture.h"
 
 namespace tavora {
@@ -282,14 +282,13 @@ TEST_F(EventPass, AHeldPurchaseOpensThePaidTrack) {
 
 TEST_F(EventPass, TheShopTileSellsThePassAndLeaves) {
   StartWithTickets(0, 0);
-  const auto shop = kit::Screen(Scenes().Active(), "Shop", sorting::kPopup);
-  Instantiate(GoldPassTileTemplate, kit::Column(shop, "Tiles").Width(920));
-  driver->Wait(0.2);
+  OpenShop(shop_tab::kGems);
+  driver->Wait(0.6);
   Shot("pass_tile");
   EXPECT_THAT(driver->TextOf("txtCountTime"), testing::MatchesRegex("Ends in:  ..d..h"));
   Buy();
   EXPECT_TRUE(HasGoldPass());
-  EXPECT_EQ(driver->Find("GoldPassTile"), nullptr);
+  EXPECT_EQ(driver->Find("txtCountTime"), nullptr);
 }
 
 TEST_F(EventPass, AnUnsoundLevelTableGivesWayToTheLocalOne) {

@@ -45,6 +45,7 @@ TEST_F(Offers, EnergyDoublesInPriceUpToItsCap) {
     CloseRewards();
     EXPECT_FALSE(PopupFrame::AnyOpen());
   }
+  EXPECT_GT(Progress(Mission::BuyEnergy), 0);
 }
 
 TEST_F(Offers, DecliningEverythingEndsWithNoPopup) {

@@ -30,6 +30,8 @@ struct Ware {
   std::optional<Currency> paidWith;
   Wallet gain;
   bool video = false;
+  /// Starting the game counts this one anyway.
+  Mission counts = Mission::Login;
 };
 
 void PrintTo(const Ware& ware, std::ostream* out) { *out << ware.name; }
@@ -39,11 +41,11 @@ const Ware kWares[] = {
     {"CoinPack", shop_tab::kCoins, "CashPack1", "BtnBuy", Currency::Gem, {.coins = 520}},
     {"CoinVideo", shop_tab::kCoins, "Ad_Coin", "watchAdsBtn", {}, {.coins = 33}, true},
     {"GemVideo", shop_tab::kGems, "Ad_Gem", "watchAdsBtn", {}, {.gems = 3}, true},
-    {"FreeSupply", shop_tab::kItems, "ShopBox1Tut", "claimBtn", {}, {.queued = 1}},
+    {"FreeSupply", shop_tab::kItems, "ShopBox1Tut", "claimBtn", {}, {.queued = 1}, false, Mission::TakeFreeOffer},
     {"CoinSupply", shop_tab::kItems, "Get_ForCoins", "claimBtn", Currency::Coin, {.queued = 1}},
     {"VideoSupply", shop_tab::kItems, "Ad_EnergyChest", "claimBtn", {}, {.queued = 1}, true},
     {"VideoSlot", shop_tab::kItems, "Slot0", "watchAdsBtn", {}, {.queued = 1}, true},
-    {"GemSlot", shop_tab::kItems, "Slot1", "gemBtn", Currency::Gem, {.queued = 1}},
+    {"GemSlot", shop_tab::kItems, "Slot1", "gemBtn", Currency::Gem, {.queued = 1}, false, Mission::BuyShopItem},
     {"CoinSlot", shop_tab::kItems, "Slot4", "coinBtn", Currency::Coin, {.queued = 1}},
     {"Refresh", shop_tab::kItems, "ItemShop", "BtnRefresh", Currency::Gem, {}},
 };
@@ -73,6 +75,7 @@ TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
   Press(ware.owner, ware.button);
   if (ware.video) FinishVideo();
   EXPECT_EQ(Wallet::Now(), expected);
+  EXPECT_EQ(Progress(ware.counts), 1);
   // Whatever is queued must be on disk already; the rest may wait for the save at quitting.
   if (ware.gain.queued > 0) {
     EXPECT_EQ(std::ssize(SavedRecord().ListItemInQueue), expected.queued);

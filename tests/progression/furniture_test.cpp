@@ -59,7 +59,7 @@ TEST_F(Furnishing, ASkinIsPreviewedBoughtAndAppliedFromTheDecorationMode) {
   driver->Tap("Skin2/btnUnlock");
   EXPECT_EQ(Store().Gold(), 0);
   EXPECT_THAT(SavedSkins(kCounter), ElementsAre(0, 1, 0, -1));
-  EXPECT_EQ(DailyMissionsController::Instance().Progress(static_cast<int>(Mission::BuySkin)), 1);
+  EXPECT_EQ(Progress(Mission::BuySkin), 1);
   driver->Tap("applyBtn");
   driver->Wait(0.5);
   EXPECT_TRUE(Piece(kCounter).activeSkin->Get<Animator>()->IsPlaying("Appear"));

@@ -64,9 +64,6 @@ class Orders : public GameTest {
     for (const ItemRecord& item : items) ids.push_back(item->ID);
     return ids;
   }
-  static int Progress(Mission mission) {
-    return DailyMissionsController::Instance().Progress(static_cast<int>(mission));
-  }
 };
 
 TEST_F(Orders, AnOrderMadeByTapsAndMergesIsServedOnceAndKept) {

@@ -4,6 +4,7 @@
 #include "board/items/ingame_item_data.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
+#include "progression/orders/daily_missions_controller.h"
 #include "support/driver_fixture.h"
 
 namespace tavora {
@@ -33,6 +34,10 @@ class GameTest : public DriverTest {
 
   /// The record as the file holds it now.
   GameData SavedRecord() const;
+  /// How often the mission has been counted today.
+  static int Progress(Mission mission) {
+    return DailyMissionsController::Instance().Progress(static_cast<int>(mission));
+  }
   std::vector<LoggedEvent> Events(const std::string& name) const;
   static ItemRecord Item(std::string id, int x = 0, int y = 0, ITEM_STATUS status = ITEM_STATUS::NONE);
 
