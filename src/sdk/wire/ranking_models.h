@@ -5,6 +5,8 @@
 
 namespace tavora::vek {
 
+enum class RankingType { Timeline = 1, Progress };
+
 struct EventScoreUpdateData {
   std::string eventId;
   int score = 0;
@@ -30,11 +32,13 @@ struct RewardTopRawData {
 };
 
 struct RewardTopData {
+  RewardTopData() = default;
   explicit RewardTopData(const RewardTopRawData& raw);
 
   int fromTop = 0;
   int toTop = 0;
   std::string reward;
+  JSON_FIELDS(fromTop, toTop, reward)
 };
 
 /// What an event's raw and typed records share. Only progress events have a `triggerPoint`, and seasons have no
@@ -57,16 +61,19 @@ struct EventData : EventFacts {
   explicit EventData(const EventRawData& raw) : EventFacts(raw), rewards(raw.rewards.begin(), raw.rewards.end()) {}
 
   std::vector<RewardTopData> rewards;
+  JSON_FIELDS(id, scoreType, triggerPoint, eventType, endTime, endClaimTime, milestones, rewards)
 };
 
 /// A ranked player.
 struct UserData {
+  UserData() = default;
   /// Reads "userId|userName|avatar|score"; any fifth part marks the player's own row.
   explicit UserData(const std::string& row);
 
   std::string userId, userName, avatar;
   int score = 0;
   bool isSelf = false;
+  JSON_FIELDS(userId, userName, avatar, score, isSelf)
 };
 
 struct EventFinishedRawData {
@@ -84,6 +91,7 @@ struct EventFinishedData {
   int top = 0;
   std::string reward, milestones;
   std::vector<UserData> topPlayerDatas;
+  JSON_FIELDS(id, top, reward, milestones, topPlayerDatas)
 };
 
 struct LeaderboardItem {

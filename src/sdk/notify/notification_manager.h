@@ -1,0 +1,24 @@
+// Reports, when it starts, the notification whose tap opened the application.
+#pragma once
+
+#include "engine/core/world.h"
+
+namespace tavora::vek {
+
+struct NotificationEvents {
+  /// With a line that says what was found.
+  Event<const std::string&> OnLog;
+  Event<const std::exception&> OnException;
+};
+
+class NotificationManager : public Component {
+ public:
+  static NotificationEvents& Events() { return WorldState<NotificationEvents>(); }
+
+  void GetLastNotification();
+
+ private:
+  void Start() override { GetLastNotification(); }
+};
+
+}  // namespace tavora::vek
