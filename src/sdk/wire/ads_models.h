@@ -11,6 +11,7 @@ struct AdsItem {
   static Path CreativeFolder();
   /// The creative's file. None when `name`, which the back-end chooses, would lead out of the folder.
   std::optional<Path> CreativeFile() const;
+  /// A link does not count as the file.
   bool IsAdsAvaiable() const;
 
   /// The kind of creative.
