@@ -27,7 +27,7 @@ void Serve(const CommandLine& line) {
   const sigset_t stopSignals = BlockStopSignals();
 
   const auto seed = line.FileContents("--answers");
-  backend::Backend backend(seed ? *seed : backend::ReadSeed(AssetsFolder()), data);
+  backend::Backend backend(seed ? *seed : backend::ReadSeed(AssetsFolder()), AssetsFolder(), data);
   const backend::HttpServer server(
       [&](const backend::Request& request) { return backend.Handle(request, WallClock().Utc()); }, *port);
   fmt::print("listening on {}\n", server.Url());

@@ -10,7 +10,7 @@ namespace tavora {
 class EmbeddedBackend : public System {
  public:
   EmbeddedBackend(const Path& assetsFolder, const Path& dataFolder)
-      : backend(backend::ReadSeed(assetsFolder), dataFolder),
+      : backend(backend::ReadSeed(assetsFolder), assetsFolder, dataFolder),
         server([this](const backend::Request& request) { return backend.Handle(request, utcNow); }) {}
 
   std::string Url() const { return server.Url(); }

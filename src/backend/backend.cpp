@@ -40,8 +40,8 @@ struct Backend::Data {
   Routes routes = AllRoutes();
 };
 
-Backend::Backend(const std::string& seedText, const Path& dataFolder)
-    : data(std::make_unique<Data>()), stateFile(dataFolder / kStateFile) {
+Backend::Backend(const std::string& seedText, Path assetsFolder, const Path& dataFolder)
+    : data(std::make_unique<Data>()), assetsFolder(std::move(assetsFolder)), stateFile(dataFolder / kStateFile) {
   try {
     data->seed = json::Parse<Seed>(seedText);
   } catch (const json::Error& error) {
@@ -88,7 +88,7 @@ Reply Backend::Answer(const Request& request, DateTime utcNow) {
   for (const Route& route : data->routes) {
     auto arguments = Match(route, request);
     if (!arguments) continue;
-    Call call{request, data->seed, data->state, data->sessions, utcNow, std::move(*arguments)};
+    Call call{request, data->seed, assetsFolder, data->state, data->sessions, utcNow, std::move(*arguments)};
     if (route.access == Access::Open) return route.answer(call);
     call.player = Authenticate(call);
     return call.player ? route.answer(call) : ErrorReply(401, "Unauthorized");

@@ -16,7 +16,7 @@ class Backend {
   static constexpr const char* kStateFile = "backend_state.json";
 
   /// Throws for a seed that cannot be read. A damaged state file is set aside.
-  Backend(const std::string& seedText, const Path& dataFolder);
+  Backend(const std::string& seedText, Path assetsFolder, const Path& dataFolder);
   ~Backend();
 
   /// Safe on any thread.
@@ -31,6 +31,7 @@ class Backend {
 
   std::mutex mutex;
   std::unique_ptr<Data> data;
+  Path assetsFolder;
   Path stateFile;
   /// The state as the file holds it.
   std::string savedText;

@@ -8,10 +8,6 @@
 namespace tavora::backend {
 namespace {
 
-bool Holds(const std::vector<std::string>& list, const std::string& text) {
-  return std::ranges::find(list, text) != list.end();
-}
-
 Reply GetConfig(Call& call) { return JsonReply(call.seed.config); }
 
 Reply LogIn(Call& call) {
@@ -120,7 +116,8 @@ Routes AppRoutes() {
 
 Routes AllRoutes() {
   Routes all;
-  for (const Routes& routes : {SessionRoutes(), AnalyticsRoutes(), UserRoutes(), AppRoutes()})
+  for (const Routes& routes :
+       {SessionRoutes(), AnalyticsRoutes(), UserRoutes(), AppRoutes(), MailRoutes(), RankingRoutes(), AdsRoutes()})
     all.insert(all.end(), routes.begin(), routes.end());
   return all;
 }

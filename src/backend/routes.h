@@ -12,6 +12,7 @@ namespace tavora::backend {
 struct Call {
   const Request& request;
   const Seed& seed;
+  const Path& assetsFolder;
   State& state;
   Sessions& sessions;
   DateTime utcNow;
@@ -39,9 +40,17 @@ Routes SessionRoutes();
 Routes AnalyticsRoutes();
 Routes UserRoutes();
 Routes AppRoutes();
+Routes MailRoutes();
+Routes RankingRoutes();
+Routes AdsRoutes();
+
+inline bool Holds(const std::vector<std::string>& list, const std::string& text) {
+  return std::ranges::find(list, text) != list.end();
+}
 
 inline Reply TextReply(std::string text) { return {.body = std::move(text)}; }
 inline Reply Acknowledged() { return TextReply("1"); }
+inline Reply Refused() { return TextReply("0"); }
 Reply JsonReply(const auto& record, int status = 200) { return {status, json::Dump(record), "application/json"}; }
 inline Reply ErrorReply(int status, std::string message) {
   return JsonReply(vek::ErrorMessage{std::move(message)}, status);

@@ -25,8 +25,13 @@ void ReplyAndHangUp(int connection, const std::string& bytes) {
 
 void TestServer::Restart() {
   server.reset();
-  real.emplace(kSeed, dataFolder);
+  real.emplace(seed.value_or(kSeed), AssetsFolder(), dataFolder);
   port = server.emplace([this](const backend::Request& request) { return Handle(request); }, port).Port();
+}
+
+void TestServer::UseSeed(std::string text) {
+  seed = std::move(text);
+  Restart();
 }
 
 void TestServer::Intercept(Override replacement) {
@@ -44,7 +49,7 @@ backend::Reply TestServer::Handle(const backend::Request& request) {
   const std::lock_guard lock(mutex);
   requests.push_back(request);
   std::optional<backend::Reply> reply = intercept ? intercept(request) : std::nullopt;
-  if (!reply) reply = real->Handle(request, *DateTime::From(2026, 3, 5, 12));
+  if (!reply) reply = real->Handle(request, DateTime::From(2026, 3, 5, 12)->AddSeconds(secondsPassed));
   if (request.Path() == kBatchPath && reply->status == 200) batches.push_back(*UnpackMessage<EventBatch>(request.body));
   return *reply;
 }

@@ -24,6 +24,8 @@ class TestServer {
 
   /// Forgets every token, and listens on the same port again.
   void Restart();
+  /// Restarts with another seed.
+  void UseSeed(std::string text);
   void GoAway() { server.reset(); }
   void Intercept(Override replacement);
   void Answer(const std::string& path, backend::Reply reply);
@@ -34,10 +36,14 @@ class TestServer {
   std::vector<EventBatch> Batches() const;
   std::vector<EventItem> Events(const std::string& name) const;
 
+  /// Moves the back-end's clock.
+  std::atomic<int> secondsPassed = 0;
+
  private:
   backend::Reply Handle(const backend::Request& request);
 
   Path dataFolder;
+  std::optional<std::string> seed;
   int port = 0;
   mutable std::mutex mutex;
   Override intercept;
