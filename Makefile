@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test sheets screenshots sanitize soak playthrough format check-format configure packages clean
+.PHONY: all run samples test sheets screenshots sanitize soak playthrough format check-format configure packages clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -12,6 +12,11 @@ all: configure
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target tavora
 	$(BUILD)/tavora
+
+# The service SDK's samples; `make samples SCENE=ApiTourScene` opens another first scene.
+samples: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tavora-samples
+	$(BUILD)/tavora-samples $(SCENE)
 
 test: all
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error $(CTEST_FLAGS)

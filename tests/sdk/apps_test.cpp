@@ -76,7 +76,7 @@ TEST_F(AppsTest, OnlyTheLastHeldPropertiesAreSent) {
 
   VekUser::GetProperties({PropertyPreset::scene, PropertyPreset::lang}, Note(""), NoteError());
   EXPECT_EQ(Calls(), R"({"data":{"scene":"c|d"}})");
-  const auto noteStars = [&](const UserProperties& properties) { calls += properties.data.at("stars").dump(); };
+  const auto noteStars = [&](const UserProperties& properties) { calls += properties.data->at("stars").dump(); };
   VekUser::GetProperties(noteStars, NoteError());
   EXPECT_EQ(Calls(), "3");
   server.Answer("/api/user/properties", {});

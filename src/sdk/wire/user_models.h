@@ -39,7 +39,7 @@ struct Property {
 using PropertyMap = json::Tree::object_t;
 
 struct UserProperties {
-  std::map<std::string, json::Tree> data;
+  std::optional<std::map<std::string, json::Tree>> data;
   double iapRevenue = 0;
   int iapCount = 0;
   double maxIAP = 0;
