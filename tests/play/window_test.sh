@@ -44,6 +44,7 @@ agreed() {
 grep -q IABTCF_AddtlConsent "$data/prefs.json" && fail "consent was stored before any click"
 eventually agreed
 
+sleep 1.1 # A save differs from the last by its time, in whole seconds.
 saved=$(cksum <"$data/data.dat")
 kill -TERM $game
 wait $game || fail "ended with status $?"

@@ -114,9 +114,11 @@ TEST_F(AnalyticsTest, ASilentServerDelaysNeitherFramesNorQuitting) {
   }
   driver->Pause();
   driver->Resume();
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+  // One frame that waited for an answer would take a request's whole time limit.
+  const auto played = Clock::now();
+  EXPECT_LT(played - start, std::chrono::seconds(3));
   Quit();
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+  EXPECT_LT(Clock::now() - played, std::chrono::seconds(2));
 }
 
 TEST_F(AnalyticsTest, TheWebPlayerSendsFromFramesAndNeverDrains) {
