@@ -9,11 +9,15 @@
 #include "scenes/settings/settings_screens.h"
 #include "scenes/shell/reward_popup.h"
 #include "scenes/startup/startup_scenes.h"
+#include "scenes/tutorials/tutorials.h"
 
 namespace tavora {
 
 void RegisterScenes() {
   RegisterShellTemplates();
+  RegisterOpeningTutorials();
+  RegisterItemTutorials();
+  RegisterFeatureTutorials();
   Assets().RegisterTemplate(kLoginPanelAddress, LoginPanelTemplate);
   Assets().RegisterTemplate(kTaskDetailAddress, TaskDetailTemplate);
   Scenes().Register(kBootScene, BuildBootScene);

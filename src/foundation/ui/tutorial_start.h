@@ -7,6 +7,7 @@
 
 namespace tavora {
 
+void RegisterTutorial(const std::string& id, Template tutorial);
 /// The template of a tutorial id; empty when that tutorial has none.
 Template TutorialTemplate(const std::string& id);
 

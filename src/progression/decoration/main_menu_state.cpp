@@ -31,7 +31,7 @@ void OpenPanel(const Template& panel) {
 }  // namespace
 
 void MainMenuState::OnEnable() {
-  decorationBtn->SetActive(Store().IsDoneTask(kOrderThatOpensDecoration));
+  UpdateDecorationBtn();
   Send(RuxMessageType::ShowTaskPopUp);
 }
 
@@ -81,6 +81,8 @@ void MainMenuState::OnClickSettingBtn() { OpenPanel(settingPanelTemplate); }
 void MainMenuState::LoadMergeScene() {
   Invoke(RealSeconds(kLoadBoardDelay), [] { SceneController::Instance().LoadScene(kMergeScene); });
 }
+
+void MainMenuState::UpdateDecorationBtn() { decorationBtn->SetActive(Store().IsDoneTask(kOrderThatOpensDecoration)); }
 
 void MainMenuState::CheckTaskNotification() {
   const int ready = CountReadyOrders();

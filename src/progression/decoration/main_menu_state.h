@@ -39,6 +39,8 @@ class MainMenuState : public State, public IMessageHandle {
   void OnClickTaskBtn();
   void OnClickSettingBtn();
   void LoadMergeScene();
+  /// Shows the button once the order that opens decorating is done.
+  void UpdateDecorationBtn();
   void CheckTaskNotification();
   void Handle(const Message& message) override;
 

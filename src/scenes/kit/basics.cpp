@@ -27,6 +27,7 @@ constexpr Frame kFrames[] = {
     {"slot_done", 28},
     {"board_frame", 40},
     {"speech", 48},
+    {"spotlight", 36},
     {"ribbon", {120, 0}},
     {"pill", {40, 0}},
     {"pill_dark", {24, 0}},
