@@ -56,9 +56,9 @@ class NewPlayerTest : public GameTest {
   }
 
   void Move() {
-    const bool free = !SceneController::Instance().isLoading &&
-                      !TapAny({"BtnLevelUp", "BtnClaimMilestone", "applyBtn", "BtnClose", "goBtnPlay", "BtnFinish",
-                               "BtnLevelPanel", "ItemInQueue"});
+    const bool free =
+        !SceneController::Instance().isLoading && !TapAny({"BtnLevelUp", "BtnClaimMilestone", "applyBtn", "BtnClose",
+                                                           "goBtnPlay", "BtnFinish", "BtnLevelPanel", "ItemInQueue"});
     if (free && !PopupFrame::AnyOpen() && GamePlayController::TryInstance()) Cook();
     driver->Wait(0.4);
   }

@@ -5,6 +5,7 @@
 #include "board/scene/game_play_controller.h"
 #include "engine/ui/input.h"
 #include "foundation/ui/popup.h"
+#include "support/tutorial_follower.h"
 
 namespace tavora {
 namespace {
@@ -68,6 +69,7 @@ bool PlayTest::TapWayOut() {
 testing::AssertionResult PlayTest::ReturnToBoard() {
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
     if (IsAtBoard()) return testing::AssertionSuccess();
+    if (FollowTutorial(*driver)) continue;
     TapWayOut();
     driver->Wait(kSecondsBetweenTaps);
   }

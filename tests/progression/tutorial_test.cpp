@@ -104,6 +104,8 @@ struct ItemCase {
   const char* steps;
   int leftOnBoard;
   bool opens;
+
+  friend void PrintTo(const ItemCase& item, std::ostream* out) { *out << item.id; }
 };
 
 class ItemTutorialTest : public TutorialTest, public testing::WithParamInterface<ItemCase> {};

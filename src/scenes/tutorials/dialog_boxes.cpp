@@ -90,8 +90,8 @@ BoxParts BuildBox(Node& screen, std::string name, const StateMachine& machine) {
   placement->nextArrow = NextArrow(bubble);
 
   panel->realTime = true;
-  panel->AddState(
-      "Appear", Clip(0.3f).Scale(box, {{0, 0.8f}, {0.2f, 1.03f}, {0.3f, 1}}).Alpha(box, {{0, 0}, {0.15f, 1}}));
+  panel->AddState("Appear",
+                  Clip(0.3f).Scale(box, {{0, 0.8f}, {0.2f, 1.03f}, {0.3f, 1}}).Alpha(box, {{0, 0}, {0.15f, 1}}));
   panel->AddState("Disappear", Clip(0.15f).Scale(box, {{0, 1}, {0.15f, 0.9f}}).Alpha(box, {{0, 1}, {0.15f, 0}}));
   return {root, panel, speakers, text};
 }
