@@ -189,8 +189,7 @@ class Playthrough : public PlayTest {
 };
 
 TEST_F(Playthrough, APlayerWhoNeverPaysKeepsThePace) {
-  // The bot does not follow a tutorial's hand, so it starts with all of them marked as seen.
-  StartAtLevel(1, ForgetIntroductions);
+  StartGame();
   start = DateTime::Now();
   while (true) {
     ASSERT_NO_FATAL_FAILURE(PlaySitting());
