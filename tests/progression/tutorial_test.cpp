@@ -6,6 +6,7 @@
 #include "board/scene/game_play_state.h"
 #include "economy/shop/daily_offer_element.h"
 #include "foundation/core/message_manager.h"
+#include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/popup.h"
 #include "foundation/ui/tutorial_start.h"
 #include "progression/decoration/main_menu_state.h"
@@ -314,6 +315,19 @@ TEST_F(TutorialTest, StepsWhoseItemsAreTakenAwayOrWhoseSourceIsEmptyAreSkipped) 
   fridge.CurrentItemCandrop = 0;
   fridge.DropItemTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
   EXPECT_EQ(Follow(), "tut_tap_fridge");
+}
+
+TEST_F(TutorialTest, AMergeStepStandsAsideUntilARewardPopupIsClosed) {
+  StartBefore({"3_1_3"}, 1);
+  GoTo(kMergeScene);
+  AwaitStep("tut_merge_ice");
+  ShowRewards({{"Coin", "1"}});
+  FollowTutorial(*driver);
+  driver->Wait(2);
+  EXPECT_EQ(TutorialStep(), "tut_merge_ice");
+  driver->Tap("RewardPanel");
+  AwaitStep("tut_tap_fridge");
+  EXPECT_FALSE(driver->CanTap("BtnMenu"));
 }
 
 TEST_F(TutorialTest, AnEmptyInventoryAbandonsItsTutorial) {
