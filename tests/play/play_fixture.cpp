@@ -63,7 +63,7 @@ bool PlayTest::IsAtBoard() {
 bool PlayTest::TapWayOut() {
   return TapFirstOf({"BtnStoreCancel", "BtnCloseAd", "BtnAgree", "BtnClaimMilestone", "BtnCloseReward", "BtnCloseInfo",
                      "applyBtn", "BtnClose", "buttonX", "closeBtn", "close", "BtnNo", "BtnDeny", "BtnLoginCancel",
-                     "BtnOk", "BtnContinue", "BtnClaim", "menuBtn", "goBtnPlay"});
+                     "BtnOk", "BtnContinue", "BtnClaim", "claimBtn", "menuBtn", "goBtnPlay"});
 }
 
 testing::AssertionResult PlayTest::ReturnToBoard() {
