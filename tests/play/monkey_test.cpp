@@ -13,6 +13,12 @@ namespace {
 constexpr int kDefaultSteps = 200;
 constexpr int kStepsBetweenReturns = 40;
 constexpr size_t kStepsRemembered = 25;
+// Left to come, so that they start in the middle of whatever else is going on.
+constexpr const char* kLaterTutorials[] = {
+    "ShowEventPass",   "ShowDailyMission", "ShowRateUsPrompt", "ShopTutorial", "DailyTutorial",
+    "FirstBuyEnergy",  "23_6_1",           "27_4_1",           "204_4_3",      "107_6_1",
+    "209_4_5",         "207_7_1",          "202_4_5",          "20000000",     "tutorialDoubBubble",
+    "tutorialRecharge"};
 
 class Monkey : public PlayTest, public testing::WithParamInterface<int> {
  protected:
@@ -22,7 +28,7 @@ class Monkey : public PlayTest, public testing::WithParamInterface<int> {
     for (const char* id : {"4_1_3", "4_1_3", "23_6_1", "107_6_1", "19_3_1", "20_5_1", "21_2_1", "201_7_1", "203_7_1",
                            "205_7_2", "207_7_1", "209_4_2", "210_4_1", "202_4_4", "202_4_4", "27_4_1"})
       Store().AddItemInQueue(Item(id), false);
-    ForgetIntroductions(record);
+    for (const char* id : kLaterTutorials) std::erase(record.Tutorials, id);
     Store().SetGold(3000);
     Store().SetGem(300);
   }
@@ -189,9 +195,9 @@ class Monkey : public PlayTest, public testing::WithParamInterface<int> {
 };
 
 TEST_P(Monkey, BreaksNothingAndCanAlwaysGetBackToTheBoard) {
-  StartAtLevel(GetParam(), GetParam() > 1 ? Enrich : nullptr);
+  GetParam() == 1 ? StartGame() : StartAtLevel(GetParam(), Enrich);
   const int steps = NumberFromEnvironment("TAVORA_MONKEY_STEPS", kDefaultSteps);
-  for (int step = 0; step <= steps; ++step) {
+  for (int step = 1; step <= steps; ++step) {
     if (step % kStepsBetweenReturns == 0) {
       ASSERT_TRUE(ReturnToBoard()) << "step " << step << LastSteps();
     }

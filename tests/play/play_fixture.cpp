@@ -5,14 +5,15 @@
 #include "board/scene/game_play_controller.h"
 #include "engine/ui/input.h"
 #include "foundation/ui/popup.h"
+#include "progression/tutorial/tutorial.h"
 #include "support/tutorial_follower.h"
 
 namespace tavora {
 namespace {
 
 constexpr double kSecondsBetweenTaps = 0.4;
-// Long enough to sit through an advertisement.
-constexpr int kMostAttempts = 150;
+// Long enough to sit through an advertisement, or the opening story and its tutorials.
+constexpr int kMostAttempts = 300;
 
 }  // namespace
 
@@ -22,10 +23,6 @@ int NumberFromEnvironment(const char* name, int fallback) {
 }
 
 PlayTest::PlayTest() { options.game.seed = static_cast<std::uint64_t>(NumberFromEnvironment("TAVORA_SEED", 1)); }
-
-void PlayTest::ForgetIntroductions(GameData& record) {
-  for (const char* id : {"ShowEventPass", "ShowDailyMission", "ShowRateUsPrompt"}) std::erase(record.Tutorials, id);
-}
 
 std::vector<Node*> PlayTest::Targets() {
   DisplayList display;
@@ -55,15 +52,17 @@ bool PlayTest::TapFirstOf(std::initializer_list<std::string_view> names) {
 bool PlayTest::IsAtBoard() {
   const auto* board = GamePlayController::TryInstance();
   if (!board || !board->isInit || SceneController::Instance().isLoading || PopupFrame::AnyOpen()) return false;
+  if (Tutorial::Showing()) return false;
   const Node* hit = Input().HitTest(board->itemHoldersContain->ScreenRect().Center());
   return hit && hit->IsUnder(*board->itemHoldersContain) && IsInteractable(*hit);
 }
 
 // A waiting milestone comes before closing, because the play button opens it again until it is claimed.
 bool PlayTest::TapWayOut() {
-  return TapFirstOf({"BtnStoreCancel", "BtnCloseAd", "BtnAgree", "BtnClaimMilestone", "BtnCloseReward", "BtnCloseInfo",
-                     "applyBtn", "BtnClose", "buttonX", "closeBtn", "close", "BtnNo", "BtnDeny", "BtnLoginCancel",
-                     "BtnOk", "BtnContinue", "BtnClaim", "claimBtn", "menuBtn", "goBtnPlay"});
+  return TapFirstOf({"BtnStoreCancel", "BtnCloseAd", "BtnAgree", "BtnClaimMilestone", "BtnCloseReward",
+                     "BtnCloseInfo",   "applyBtn",   "BtnClose", "buttonX",           "closeBtn",
+                     "close",          "BtnNo",      "BtnDeny",  "BtnLoginCancel",    "BtnOk",
+                     "BtnContinue",    "BtnClaim",   "claimBtn", "menuBtn",           "goBtnPlay"});
 }
 
 testing::AssertionResult PlayTest::ReturnToBoard() {

@@ -13,15 +13,13 @@ class PlayTest : public GameTest {
   /// Seeds the game from TAVORA_SEED.
   PlayTest();
 
-  /// Lets the pass, the missions and the rating prompt introduce themselves, which `StartAtLevel` skips.
-  static void ForgetIntroductions(GameData& record);
   /// The visible nodes that answer a tap and that a press at their centre reaches, from the back to the front.
   static std::vector<Node*> Targets();
   /// Taps the front one of the targets that bear the first name that any does. False when none does.
   bool TapFirstOf(std::initializer_list<std::string_view> names);
   /// The board is built, and nothing lies over it.
   static bool IsAtBoard();
-  /// Closes popups, collects rewards and leaves the restaurant, by taps alone.
+  /// Follows tutorials, closes popups, collects rewards and leaves the restaurant, by taps alone.
   testing::AssertionResult ReturnToBoard();
 
  private:

@@ -1,4 +1,4 @@
-// A bot plays from a new game to the end of level TAVORA_BOT_LEVEL, and prints when each level fell. It reads the
+// A bot plays from an empty folder to the end of level TAVORA_BOT_LEVEL, and prints when each level fell. It reads the
 // game's state to decide but acts through the pointer alone, never pays, and asks for no advertisement.
 #include "board/scene/game_play_controller.h"
 #include "economy/pass/event_pass_rules.h"
@@ -35,11 +35,12 @@ class Playthrough : public PlayTest {
   /// Plays until the energy, or the patience with recharging generators, runs out.
   void PlaySitting() {
     waits = 0;
-    for (int moves = 0; Store().Level() <= target; ++moves) {
+    for (int moves = 0;; ++moves) {
       ASSERT_LT(moves, kMostMovesPerSitting) << "the bot gets nowhere" << Situation();
       ASSERT_TRUE(ReturnToBoard());
       ASSERT_TRUE(BoardIsSound());
-      if (!Act()) return;
+      ReportFallenLevels();
+      if (Store().Level() > target || !Act()) return;
     }
   }
 
@@ -96,14 +97,19 @@ class Playthrough : public PlayTest {
     const int level = Store().Level();
     TapSoon({"BtnLevel"});
     driver->Wait(0.5);
-    // A milestone may come first; it is claimed on the way back to the board.
-    if (!TapFirstOf({"BtnLevelUp"}) || !driver->WaitUntil([&] { return Store().Level() > level; })) return true;
-    fmt::print("level {:2} fell on day {:2}, sitting {}, minute {:2.0f}; {} coins, {} gems, pass level {}\n", level,
-               Day(), sitting % kSittingsPerDay + 1, MinutesIntoSitting(), Store().Gold(), Store().Gem(),
-               event_pass::Progress::Stored().level + 1);
-    std::fflush(stdout);
-    sittingOfLastLevel = sitting;
+    // A milestone or a tutorial may come first; both are dealt with on the way back to the board.
+    if (TapFirstOf({"BtnLevelUp"})) driver->WaitUntil([&] { return Store().Level() > level; });
     return true;
+  }
+
+  void ReportFallenLevels() {
+    for (; levelInHand < Store().Level(); ++levelInHand) {
+      fmt::print("level {:2} fell on day {:2}, sitting {}, minute {:2.0f}; {} coins, {} gems, pass level {}\n",
+                 levelInHand, Day(), sitting % kSittingsPerDay + 1, MinutesIntoSitting(), Store().Gold(), Store().Gem(),
+                 event_pass::Progress::Stored().level + 1);
+      std::fflush(stdout);
+      sittingOfLastLevel = sitting;
+    }
   }
 
   double MinutesIntoSitting() const {
@@ -185,6 +191,7 @@ class Playthrough : public PlayTest {
     Lift();
   }
 
+  int levelInHand = 1;
   int waits = 0;
 };
 
