@@ -39,6 +39,10 @@ World& World::Current() {
 
 bool World::Exists() { return current != nullptr; }
 
+void ThrowNoSuchService(const std::type_info& type) {
+  throw std::logic_error(fmt::format("no such service: {}", type.name()));
+}
+
 void World::Step(double realSeconds) {
   const double gameSeconds = std::min(realSeconds, kLongestGameStep) * time.scale;
   ++time.frame;

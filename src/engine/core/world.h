@@ -102,11 +102,13 @@ class World {
   bool quitRequested = false;
 };
 
+[[noreturn]] void ThrowNoSuchService(const std::type_info& type);
+
 /// The current world's `T`, which someone must have provided.
 template <class T>
 T& Service() {
   if (T* service = World::Current().Find<T>()) return *service;
-  throw std::logic_error(std::string("no such service: ") + typeid(T).name());
+  ThrowNoSuchService(typeid(T));
 }
 
 /// The current world's `T`, made on first use. This is where a class keeps what would be its static members.
