@@ -7,6 +7,16 @@
 #endif
 
 namespace tavora {
+namespace {
+
+// The graphics driver never frees some of what it allocates, and is unloaded before a suppression could name it.
+#ifdef __SANITIZE_ADDRESS__
+using DriverCall = __lsan::ScopedDisabler;
+#else
+struct DriverCall {};
+#endif
+
+}  // namespace
 
 struct Offscreen::Parts {
   Subsystem video{SDL_INIT_VIDEO};
@@ -20,16 +30,16 @@ Offscreen::Offscreen() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The software renderer does not filter its triangles.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-#ifdef __SANITIZE_ADDRESS__
-  // The graphics driver never frees what it allocates as it loads, and is unloaded before a suppression could name it.
-  const __lsan::ScopedDisabler whileTheDriverLoads;
-#endif
+  [[maybe_unused]] const DriverCall call{};
   parts = std::make_unique<Parts>();
 }
 
 Offscreen::~Offscreen() = default;
 
-Bitmap Offscreen::Capture() { return parts->renderer.Capture(); }
+Bitmap Offscreen::Capture() {
+  [[maybe_unused]] const DriverCall call{};
+  return parts->renderer.Capture();
+}
 
 const DrawList& Offscreen::LastFrame() const { return parts->renderer.LastFrame(); }
 
