@@ -4,8 +4,9 @@ import pacing
 from levels import LEVELS
 from records import rounded
 
-# The cheaper paid skin costs the income of this many levels, so 2 buys one for every second piece.
-LEVELS_OF_INCOME = 2
+# The cheaper paid skin costs the estimated income of this many levels. The estimate below falls about a quarter short
+# of what a player who never pays earns, so 2.6 rather than 2 buys one for every second piece.
+LEVELS_OF_INCOME = 2.6
 DEARER_SKIN_FACTOR = 1.5
 LOWEST_PRICE = 80
 # Coins a day from daily orders, boxes and sales, and from missions for each player level.
