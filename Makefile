@@ -37,8 +37,7 @@ soak:
 	TAVORA_MONKEY_STEPS=$${TAVORA_MONKEY_STEPS:-200000} $(MAKE) play-Monkey BUILD=build-sanitize \
 	  CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
 
-playthrough:
-	TAVORA_BOT_LEVEL=$${TAVORA_BOT_LEVEL:-42} $(MAKE) play-Playthrough
+playthrough: play-Playthrough
 
 # Runs one suite outside ctest, which would cut it off and hide what it prints.
 play-%: all

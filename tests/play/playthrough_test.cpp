@@ -1,10 +1,12 @@
-// A bot plays from an empty folder to the end of level TAVORA_BOT_LEVEL, and prints when each level fell. It reads the
-// game's state to decide but acts through the pointer alone, never pays, and asks for no advertisement.
+// A bot plays from an empty folder to the end of the last level, or of TAVORA_BOT_LEVEL, and prints when each level
+// fell. It reads the game's state to decide but acts through the pointer alone, never pays, and asks for no
+// advertisement.
 #include "board/scene/game_play_controller.h"
 #include "economy/pass/event_pass_rules.h"
 #include "engine/ui/input.h"
 #include "play/board_plan.h"
 #include "play/play_fixture.h"
+#include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/new_task_ui_controller.h"
 #include "progression/orders/new_task_ui_item_controller.h"
@@ -14,7 +16,6 @@
 namespace tavora {
 namespace {
 
-constexpr int kDefaultLevel = 12;
 constexpr int kLastLevel = 42;
 // The game starts at 10:00, so the sittings are at 10:00, 15:00 and 20:00.
 constexpr int kSittingsPerDay = 3;
@@ -29,6 +30,10 @@ constexpr int kMostMovesPerSitting = 4000;
 constexpr int kLevelOfFirstSitting = 6;
 constexpr int kMostDaysPerLevel = 3;
 constexpr int kFewestDays = 25, kMostDays = 60;
+// The coins of a player who buys no skin, against the cheaper paid skin of every piece: about half of them.
+constexpr double kFewestSkinsBought = 0.4, kMostSkinsBought = 0.65;
+// Skin 1 is free; 2 and 3 cost coins.
+constexpr int kCheaperPaidSkin = 2;
 
 class Playthrough : public PlayTest {
  protected:
@@ -53,6 +58,16 @@ class Playthrough : public PlayTest {
 
   int Day() const { return sitting / kSittingsPerDay + 1; }
 
+  /// The share of the pieces whose cheaper paid skin the coins would have bought.
+  static double SkinsAffordable() {
+    int prices = 0;
+    for (const DecorationData& row :
+         DecorationDataController::Instance().dataDecorationCollection.decorationsCollection)
+      prices += row.PriceOf(kCheaperPaidSkin);
+    fmt::print("{} coins earned; the cheaper paid skin of every piece costs {} in all\n", Store().Gold(), prices);
+    return prices > 0 ? Store().Gold() / static_cast<double>(prices) : 0;
+  }
+
   std::string Situation() {
     Shot("bot_stuck");
     std::string text = fmt::format("\nlevel {}, day {}, {} energy, {} queued\norders:", Store().Level(), Day(),
@@ -65,7 +80,7 @@ class Playthrough : public PlayTest {
     return text;
   }
 
-  const int target = NumberFromEnvironment("TAVORA_BOT_LEVEL", kDefaultLevel);
+  const int target = NumberFromEnvironment("TAVORA_BOT_LEVEL", kLastLevel);
   DateTime start;
   int sitting = 0;
   int sittingOfLastLevel = 0;
@@ -207,6 +222,7 @@ TEST_F(Playthrough, APlayerWhoNeverPaysKeepsThePace) {
   }
   if (target == kLastLevel) {
     EXPECT_THAT(Day(), testing::AllOf(testing::Ge(kFewestDays), testing::Le(kMostDays)));
+    EXPECT_THAT(SkinsAffordable(), testing::AllOf(testing::Ge(kFewestSkinsBought), testing::Le(kMostSkinsBought)));
   }
 }
 
