@@ -17,6 +17,11 @@ DriverTest::DriverTest() {
   options.game.engine = {.assets = AssetsFolder(), .data = MakeTemporaryFolder()};
   options.game.clock = WallClock(*DateTime::From(2026, 3, 5, 10));
   options.game.seed = 1;
+  // Pictures at another screen shape, such as TAVORA_SHOT_SIZE=720x960; positions in the tests assume the default.
+  if (const char* size = std::getenv("TAVORA_SHOT_SIZE")) {
+    float w = 0, h = 0;
+    if (std::sscanf(size, "%fx%f", &w, &h) == 2 && w > 0 && h > 0) options.size = {w, h};
+  }
 }
 
 DriverTest::~DriverTest() {

@@ -69,6 +69,7 @@ void AddBottomBar(const kit::Part<MainMenuState>& menu, const PlayShell& shell) 
   const auto right = kit::Row(bar, "BottomRight").Pin(kit::kBottomRight);
   MakeCornerGroup(*shell.ui, right, Corner::BottomRight);
   menu->itemInQueuePosition = shell.ui->goBtnPlay = PlayButton(right, menu.Bind(&MainMenuState::OnClickStartBtn));
+  AddIdleHint(*shell.ui, *shell.ui->goBtnPlay);
 }
 
 Node& AddMainMenu(Node& canvas, const PlayShell& shell) {

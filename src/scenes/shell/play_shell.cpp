@@ -75,4 +75,15 @@ void MakeCornerGroup(UIController& ui, Node& group, Corner corner) {
   ui.*states.animator = animator;
 }
 
+void AddIdleHint(UIController& ui, Node& target) {
+  constexpr Vec2 kFingertip{0.6f, 0.55f};
+  constexpr float kHintScale = 0.9f;
+  const auto hand = kit::Hand(target, "handObj").CenterOn(kFingertip);
+  // Hung from above, as the tutorials' hand is near the bottom edge, so that it stays on screen.
+  hand->scale = {kHintScale, -kHintScale};
+  // Only a hint: a tap meant for the button must reach it.
+  hand->blocksRaycasts = false;
+  ui.handObj = hand.Hidden();
+}
+
 }  // namespace tavora

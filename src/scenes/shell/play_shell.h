@@ -25,4 +25,7 @@ enum class Corner { Left, Right, BottomLeft, BottomRight, TopRight };
 /// Makes `group` slide in from its edge as one of the interface controller's corner groups.
 void MakeCornerGroup(UIController& ui, Node& group, Corner corner);
 
+/// Puts the hand that the interface controller shows on an idle restaurant screen over `target`.
+void AddIdleHint(UIController& ui, Node& target);
+
 }  // namespace tavora
