@@ -82,6 +82,7 @@ TEST_F(Offers, TheExchangeTakesFromOneGemToAThousand) {
   slider.SetValue(0.0005f);
   EXPECT_EQ(driver->TextOf("txtGem"), "1");
   slider.SetValue(1);
+  driver->Frame();
   Shot("offer_exchange");
   Press("CashExchangePanel", "BtnConvert");
   EXPECT_EQ(Store().Gem(), 1);
