@@ -172,6 +172,14 @@ TEST_F(Advertising, TheBannerFollowsThePolicyAndBarsGiveWayToIt) {
     EXPECT_EQ(driver->Find("BannerAd") != nullptr, shown) << level;
     EXPECT_EQ(bar.anchoredPosition.y, shown ? 120 : 20) << level;
   }
+
+  // The network asks for a banner when it starts, and may answer in the ad-free spell that a video has earned.
+  Become(8, 0);
+  Prefs().SetFloat(AdsController::kAdFreeSinceKey, static_cast<float>(ToolHelper::ConvertToUnixTimeNow()));
+  Network().LoadBanner();
+  driver->Wait(0.1);
+  EXPECT_FALSE(driver->Find("BannerAd"));
+  EXPECT_EQ(bar.anchoredPosition.y, 20);
 }
 
 }  // namespace

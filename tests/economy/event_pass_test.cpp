@@ -181,6 +181,17 @@ TEST_F(EventPass, OpensOnlyInsideTheWindowOfAnActiveSeason) {
   }
 }
 
+TEST_F(EventPass, ARunningPassEndsOnTimeEvenWhenItsSeasonIsSwitchedOff) {
+  StartWithTickets(0, 0);
+  SetTable("event_pass_data", R"({"active":false})");
+  Restart(19 * kSecondsPerDay);
+  EXPECT_EQ(driver->Find("epBtn"), nullptr);
+  EXPECT_TRUE(EventPassController::CanDisPlayPackAfterOpen());
+  driver->Away(kSecondsPerDay + 100);
+  driver->Wait(1.1);
+  EXPECT_FALSE(EventPassController::CanDisPlayPackAfterOpen());
+}
+
 TEST_F(EventPass, TicketsStopAtTheCapAndTheLastRowIsInReach) {
   StartWithTickets(kLastRequirement - 3, kLastRequirement - 3);
   GoTo(kMergeScene);

@@ -5,6 +5,7 @@
 #include "economy/offers/remove_ads.h"
 #include "economy/offers/starter_offer.h"
 #include "foundation/core/scene_controller.h"
+#include "platform/in_app_store.h"
 #include "shop_fixture.h"
 
 namespace tavora {
@@ -81,6 +82,7 @@ TEST_F(Offers, TheExchangeTakesFromOneGemToAThousand) {
   slider.SetValue(0.0005f);
   EXPECT_EQ(driver->TextOf("txtGem"), "1");
   slider.SetValue(1);
+  driver->Frame();
   Shot("offer_exchange");
   Press("CashExchangePanel", "BtnConvert");
   EXPECT_EQ(Store().Gem(), 1);
@@ -114,6 +116,23 @@ TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
   EXPECT_FALSE(driver->Find("buyRestBtn"));
   Restart(kSecondsPerDay);
   EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), 0);
+}
+
+TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchStillEndsTheLadder) {
+  Start();
+  Press("RightIcons", "RelaxCornerIcon");
+  Press("RelaxCorner", "buyRestBtn");
+  static_cast<StandInStore&>(Service<InAppStore>()).stalled = true;
+  ConfirmPurchase();
+  Kill();
+
+  StartGame();
+  driver->Wait(1.1);
+  EXPECT_EQ(Prefs().GetInt(product_id::kRelaxCanvas), 1);
+  EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), std::ssize(RelaxCornerController::ReadLadder().packs));
+  Press("RightIcons", "RelaxCornerIcon");
+  EXPECT_TRUE(driver->Find("comebackLateMessage"));
+  EXPECT_FALSE(driver->Find("watchAdsBtn"));
 }
 
 TEST_F(Offers, AdsGoAwayForASpellOrForGood) {

@@ -38,7 +38,7 @@ class AnalyticsTest : public SdkTest {
   int logged = 0;
 };
 
-TEST_F(AnalyticsTest, EventsWaitForTheLoginAFullBatchOrAPause) {
+TEST_F(AnalyticsTest, EventsWaitForTheLoginAFullBatchAPauseOrTheQuit) {
   StartCore();
   LogNumbered(25);
   VekAnalytics::FunnelLog("f", 1, "a", "", "", "");
@@ -49,6 +49,11 @@ TEST_F(AnalyticsTest, EventsWaitForTheLoginAFullBatchOrAPause) {
   EXPECT_THAT(BatchSizes(), UnorderedElementsAre(1, 10, 10));
   Drain();
   EXPECT_THAT(BatchSizes(), UnorderedElementsAre(1, 10, 10, 5));
+  // A window closed on the desktop quits without a pause.
+  LogNumbered(4);
+  Settle();
+  Quit();
+  EXPECT_THAT(BatchSizes(), UnorderedElementsAre(1, 10, 10, 5, 4));
 }
 
 TEST_F(AnalyticsTest, NoEventIsLostToAnUnreliableServerAndNoTokenIsLogged) {

@@ -16,6 +16,13 @@ TEST_F(BridgeTest, AFreshMachineLogsInToItsOwnBackend) {
       "WELCOME", [&](const std::string& text) { gift = text; }, nullptr);
   driver->Wait(0.1);
   EXPECT_THAT(gift, testing::HasSubstr(R"("Items":[{"Key")"));
+  std::vector<std::string> segments;
+  for (const int shown : {0, 4, 10, 11, 20, 21}) {
+    Store().interstitialCount = Store().rewardsCount = shown;
+    segments.push_back(APIController::GetTypeInter() + " " + APIController::GetTypeReward());
+  }
+  EXPECT_THAT(segments,
+              testing::ElementsAre("Int3 Rw3", "Int5 Rw5", "Int10 Rw10", "Int10+ Rw20", "Int10+ Rw20", "Int10+ Rw20+"));
   Restart();
   EXPECT_TRUE(VekCore::Instance().IsLoggedIn());
   EXPECT_FALSE(VekCore::Instance().IsNewUser());

@@ -130,7 +130,8 @@ bool AdsController::AfterInterstitial(int AdsController::*counter, const std::st
 }
 
 void AdsController::ShowBannerAds() {
-  if (IsInAdFreeSpell()) return;
+  // A banner that finishes loading in the spell, such as the one asked for when the network starts, is taken away.
+  if (IsInAdFreeSpell()) return HideBannerAds();
   const bool allowed =
       activeBanner && Classes().SeesUnaskedAds() && Store().Level() >= Classes().playerClassifyData.LevelBannerAds;
   if (!allowed) return HideBannerAds();

@@ -133,12 +133,13 @@ void RelaxCornerController::ClickWatchAd() {
            }});
 }
 
-void RelaxCornerController::OnCompletePurchase() {
+void RelaxCornerController::CountRestBought() {
   Ads().OnWatchAdsCompleted(adsName);
-  Ads().SetAdsCount(adsName, StepCount());
+  Ads().SetAdsCount(adsName, static_cast<int>(ReadLadder().packs.size()));
   Store().SaveData(false);
-  Init();
 }
+
+void RelaxCornerController::OnCompletePurchase() { Init(); }
 
 void RelaxCornerController::OnClickClose() {
   if (starterPack) BeginClosing(*starterPack);

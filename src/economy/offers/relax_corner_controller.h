@@ -55,10 +55,13 @@ class RelaxCornerController : public Component {
   /// One pack per step.
   static Packs ReadLadder();
   static int CurrentRewardIndex();
+  /// Every step counts as done for today. Called by each grant of the rest, with or without an open corner, in the
+  /// grant's own commit, so that a purchase held over to the next launch cannot leave the steps to be paid again.
+  static void CountRestBought();
 
   void Init();
   void ClickWatchAd();
-  /// The rest was bought, and paid by the store's grant.
+  /// The rest was bought, paid and counted by the store's grant; the corner shows it.
   void OnCompletePurchase();
   void OnClickClose();
 

@@ -16,7 +16,10 @@ void EventPassController::Start() {
   const auto& season = EventPassDataController::Instance();
   timeStart = ToolHelper::ToDateTime(season.GetDayStartEvent(), '/');
   timeEnd = ToolHelper::ToDateTime(season.GetDayEndEvent(), '/');
-  if (season.GetActiveEvent() && CanDisPlayPackAfterOpen() && epBtn) ShowEntry();
+  if (!CanDisPlayPackAfterOpen()) return;
+  if (season.GetActiveEvent() && epBtn) return ShowEntry();
+  // A season switched off hides the entry, but the pass that runs still ends when its time is up.
+  StartRoutine(CountTimeLeft([](const std::string&) {}, [] { SetPhase(Phase::Over); }));
 }
 
 void EventPassController::ShowEntry() {

@@ -1,5 +1,6 @@
 #include "economy/store/iap_silent_processer.h"
 
+#include "economy/offers/relax_corner_controller.h"
 #include "economy/store/iap_pack_helper.h"
 #include "economy/store/purchases.h"
 #include "engine/engine.h"
@@ -9,6 +10,9 @@
 namespace tavora {
 
 void IAPSilentProcesser::Start() {
+  Purchases().onGranted.Subscribe(*this, [](const Product& product) {
+    if (product.id == product_id::kRelaxCanvas) RelaxCornerController::CountRestBought();
+  });
   StartRoutine(Process());
   Purchases().Open();
 }

@@ -13,7 +13,8 @@ constexpr int kSmallestStep = -12;
 constexpr size_t kUsualPages = 3;
 // Edges are repeated outward by this much, so that filtering never reads a neighbour.
 constexpr int kBorder = 1;
-constexpr int kLargestSide = Atlas::kPageSize - 2 * kBorder;
+constexpr int kLargestSide = Atlas::kLargestPictureSide;
+static_assert(kLargestSide == Atlas::kPageSize - 2 * kBorder);
 
 int StepFor(float scale) {
   return std::max(kSmallestStep,

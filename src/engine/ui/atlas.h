@@ -27,6 +27,8 @@ struct AtlasUpload {
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
+  /// The longest side of a picture made at run time that a page holds whole; beyond it the picture is cut.
+  static constexpr int kLargestPictureSide = kPageSize - 2;
 
   explicit Atlas(Rasterizer& rasterizer) : rasterizer(rasterizer) {}
 

@@ -1,5 +1,6 @@
 #include "engine/ui/bitmap_edits.h"
 
+#include <array>
 #include <cstring>
 
 namespace tavora {
@@ -34,6 +35,26 @@ void MakeGrey(Bitmap& bitmap) {
     std::uint8_t* pixel = &bitmap.pixels[i];
     std::memset(pixel, (pixel[0] * 77 + pixel[1] * 150 + pixel[2] * 29) >> 8, 3);
   }
+}
+
+Bitmap Shrunk(const Bitmap& bitmap, int factor) {
+  if (factor <= 1) return bitmap;
+  Bitmap small((bitmap.width + factor - 1) / factor, (bitmap.height + factor - 1) / factor);
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      std::array<int, 4> sums{};
+      int count = 0;
+      for (int from = y * factor; from < std::min((y + 1) * factor, bitmap.height); ++from) {
+        for (int column = x * factor; column < std::min((x + 1) * factor, bitmap.width); ++column, ++count) {
+          const std::uint8_t* pixel = bitmap.At(column, from);
+          for (size_t channel = 0; channel < sums.size(); ++channel) sums[channel] += pixel[channel];
+        }
+      }
+      for (size_t channel = 0; channel < sums.size(); ++channel)
+        small.At(x, y)[channel] = static_cast<std::uint8_t>(sums[channel] / count);
+    }
+  }
+  return small;
 }
 
 }  // namespace tavora

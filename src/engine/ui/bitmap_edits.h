@@ -14,5 +14,7 @@ PixelBox VisibleBox(const Bitmap& bitmap);
 /// Beyond the bitmap's edges the nearest pixel repeats.
 Bitmap Crop(const Bitmap& bitmap, PixelBox box);
 void MakeGrey(Bitmap& bitmap);
+/// Each square of `factor` by `factor` pixels becomes their average; a part square at an edge counts what it has.
+Bitmap Shrunk(const Bitmap& bitmap, int factor);
 
 }  // namespace tavora

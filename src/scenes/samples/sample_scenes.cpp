@@ -17,6 +17,25 @@ namespace {
 using namespace samples;
 
 constexpr TextStyle kFact = kit::kBody.Sized(32).Aligned(Align::Start);
+constexpr float kBenchButtonWidth = 420;
+constexpr float kBenchSpacing = 20;
+
+/// The test benches, which no sample leads to by itself.
+constexpr std::pair<const char*, const char*> kBenches[] = {{vek::kApiTourScene, "API tour"},
+                                                            {vek::kDurationScene, "Task durations"},
+                                                            {vek::kEventBatchScene, "Event batches"},
+                                                            {vek::kDeviceInfoScene, "This device"}};
+
+void AddBenchButtons(Node& page) {
+  // Together as wide as the samples' own buttons.
+  const auto grid = kit::Grid(page, "Benches", 2, kBenchSpacing).Width(2 * kBenchButtonWidth + kBenchSpacing);
+  for (const auto& [bench, label] : kBenches) {
+    const auto button = kit::BlankButton(
+                            grid, fmt::format("btn{}", bench), [bench] { Scenes().Load(bench); }, kit::kGreyButton)
+                            .Width(kBenchButtonWidth);
+    kit::ButtonLabel(button, "Label", kit::kGreyButton, 36)->SetText(label);
+  }
+}
 
 void BuildMain(Node& scene) {
   const auto page = Page(scene, "SDK samples");
@@ -34,6 +53,7 @@ void BuildMain(Node& scene) {
   ui->btnAdsInhouse = WideButton(page, "btnAdsInhouse", "In-house advertisements", nullptr);
   ui->btnLeaderboard = WideButton(page, "btnLeaderboard", "Leaderboard", nullptr, kit::kGoldButton);
   ui->btnNotification = WideButton(page, "btnNotification", "Notification", nullptr, kit::kTealButton);
+  AddBenchButtons(page);
   page.With<vek::MainSampleController>()->gameUI = ui;
   page.With<vek::NotificationManager>();
 }

@@ -12,7 +12,8 @@ namespace {
 
 using Shop = kit::PopupWith<ShopPanelController>;
 
-constexpr float kHeight = 1640;
+// On the reference screen the panel is 1640 high; a taller screen gives its pages the rest.
+constexpr float kPanelTop = 246, kPanelBottom = 34;
 constexpr float kGap = 12;
 /// The coin tab has only two rows to fill its page with.
 constexpr float kTallTile = 450;
@@ -134,7 +135,9 @@ void AddWallet(const Shop& shop) {
 
 Node& ShopPanelTemplate(Node& parent) {
   const Shop shop = kit::Popup<ShopPanelController>(parent, "ShopPanel", "txt_shop", kit::kWidePopupWidth);
-  shop.body.Height(kHeight).CenterOn(kit::kCenter, {0, -106}).Padding({60, 118, 60, 72});
+  constexpr float kHalfWidth = kit::kWidePopupWidth / 2;
+  kit::StretchNode(shop.body, kit::kBottom, kit::kTop, {-kHalfWidth, kPanelTop, -kHalfWidth, kPanelBottom});
+  shop.body.Padding({60, 118, 60, 72});
   shop.body->Get<LayoutGroup>()->spacing = Vec2{14};
   shop->relaxCornerTemplate = RelaxCornerTemplate;
   AddTabs(shop);

@@ -1,16 +1,25 @@
 #include "sdk/ads/ad_views.h"
 
+#include "engine/ui/atlas.h"
+#include "engine/ui/bitmap_edits.h"
 #include "engine/ui/rasterizer.h"
 #include "sdk/ads/ad_inhouse_controller.h"
 
 namespace tavora::vek {
 namespace {
 
+/// A creative may come larger than the screen can use, and would otherwise lose what lies beyond the largest side.
+Bitmap FittingTheAtlas(Bitmap bitmap) {
+  constexpr int kLargest = Atlas::kLargestPictureSide;
+  const int longest = std::max(bitmap.width, bitmap.height);
+  return longest > kLargest ? Shrunk(bitmap, (longest + kLargest - 1) / kLargest) : bitmap;
+}
+
 /// Null when the creative's file is missing or holds no picture.
 std::unique_ptr<Texture> ReadPicture(const VekAdsData& data) {
   if (!data.IsAdsAvaiable()) return nullptr;
   Bitmap bitmap = Service<Rasterizer>().Decode(ReadFile(data.GetAdsPath()).value_or(""));
-  if (!bitmap.pixels.empty()) return std::make_unique<Texture>(std::move(bitmap));
+  if (!bitmap.pixels.empty()) return std::make_unique<Texture>(FittingTheAtlas(std::move(bitmap)));
   LogWarning("The creative {} is not a picture", data.fileName);
   return nullptr;
 }

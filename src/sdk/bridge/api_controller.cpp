@@ -20,11 +20,21 @@ struct ApplicationIds {
   JSON_FIELDS(adsAppKey, attributionAppToken, mobileAdsAppId, socialAppId)
 };
 
-/// The prefix and the first bound that `count` does not pass; the last bound and a plus when it passes all.
-std::string SegmentLabel(const char* prefix, int count, std::initializer_list<int> bounds) {
-  for (const int bound : bounds)
-    if (count <= bound) return fmt::format("{}{}", prefix, bound);
-  return fmt::format("{}{}+", prefix, std::max(bounds));
+/// A segment: the label of the players who have seen at most `most` advertisements of its kind.
+struct Segment {
+  int most;
+  const char* label;
+};
+
+constexpr Segment kInterstitialSegments[] = {{3, "Int3"}, {5, "Int5"}, {7, "Int7"}, {10, "Int10"}};
+constexpr const char* kInterstitialBeyond = "Int10+";
+constexpr Segment kRewardSegments[] = {{3, "Rw3"}, {5, "Rw5"}, {7, "Rw7"}, {10, "Rw10"}, {20, "Rw20"}};
+constexpr const char* kRewardBeyond = "Rw20+";
+
+std::string SegmentOf(int count, std::span<const Segment> segments, const char* beyond) {
+  for (const Segment& segment : segments)
+    if (count <= segment.most) return segment.label;
+  return beyond;
 }
 
 /// The player, now.
@@ -67,11 +77,11 @@ void APIController::Start() {
 }
 
 std::string APIController::GetTypeInter() {
-  return SegmentLabel("Int", DataController::Instance().interstitialCount, {3, 5, 7, 10});
+  return SegmentOf(DataController::Instance().interstitialCount, kInterstitialSegments, kInterstitialBeyond);
 }
 
 std::string APIController::GetTypeReward() {
-  return SegmentLabel("Rw", DataController::Instance().rewardsCount, {3, 5, 7, 10, 20});
+  return SegmentOf(DataController::Instance().rewardsCount, kRewardSegments, kRewardBeyond);
 }
 
 void APIController::LogLevel(LevelTrackingStatus status) {

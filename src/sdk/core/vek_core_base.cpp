@@ -73,6 +73,7 @@ void VekCoreBase::OnApplicationQuit() {
   for (VekDuration* timer : AllTimers()) timer->OnAppQuit();
   VekAnalytics::SessionTimeLog(isNewUser);
   SendOffScene();
+  SendEventQueuesAtExit();
 }
 
 Routine VekCoreBase::CountSeconds() {

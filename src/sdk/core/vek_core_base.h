@@ -228,6 +228,8 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   void SendEventQueue();
   void SendEventQueueNow();
   void DrainEventQueues();
+  /// What the queues still hold, which a pause has not sent before the application quits.
+  void SendEventQueuesAtExit();
   BackgroundTask SendAllEventQueue();
   BackgroundTask SendAllEventQueueNow();
   void SendEventBatchMainThread(EventBatch batch);

@@ -41,6 +41,20 @@ void VekCoreBase::DrainEventQueues() {
   if (MaySendEvents() && !Utils::IsWebPlayer()) senders.RunInOrder(SendAllEventQueueNow(), SendAllEventQueue());
 }
 
+// No frame and no sender thread may follow, so every queue leaves at once; the client lets calls in flight finish
+// for a moment before the process ends.
+void VekCoreBase::SendEventQueuesAtExit() {
+  if (!IsLoggedIn() || !MaySendEvents()) return;
+  for (EventQueue* queue :
+       {&requestQueueSendNowBackgroundThread, &requestQueueSendNowMainThread, &requestQueue, &requestQueueMainThread}) {
+    const EventBatch batch = queue->Take();
+    if (batch.empty()) continue;
+    RequestInfo requestInfo = Post(Domains().GetLogEventUrl(), batch);
+    requestInfo.SetTimeout(requestTimeOut);
+    http.Send(requestInfo.ToHttpRequestMessage(vekToken.Get()));
+  }
+}
+
 BackgroundTask VekCoreBase::SendAllEventQueue() { return SendEventBatchBackgroundThread(requestQueue.Take()); }
 
 BackgroundTask VekCoreBase::SendAllEventQueueNow() {

@@ -1,6 +1,8 @@
 #include <fstream>
 
+#include "engine/host/sdl_rasterizer.h"
 #include "engine/io/storage.h"
+#include "engine/ui/atlas.h"
 #include "platform/links.h"
 #include "sdk/ads/ad_views.h"
 #include "sdk/ads/vek_ad_manager.h"
@@ -241,6 +243,20 @@ TEST_F(InhouseAdsTest, NothingOutsideTheFolderIsShownOrDeleted) {
   ExpectError("");
   EXPECT_EQ(files(), 0);
   EXPECT_TRUE(fs::exists(outside / "kept"));
+}
+
+TEST_F(InhouseAdsTest, APictureTooLargeForTheAtlasIsShrunkWhole) {
+  Bitmap wide(2 * Atlas::kLargestPictureSide + 100, 3);
+  for (int x = 0; x < wide.width; ++x)
+    for (int y = 0; y < wide.height; ++y) *wide.At(x, y) = x < wide.width - 3 ? 0 : 255;
+  WritePng(wide, DataPath() / "wide.png");
+  Open(kSampleAdsScene);
+  Offer(VekAdsType::AdFullPortrait, {.name = "wide.png"}, ReadFile(DataPath() / "wide.png").value());
+  Tap("btnInterstitial");
+  const Bitmap& shown = Pictures().Get(FindInScenes<VekInterstitialAds>()->adsImage->Sprite()).bitmap;
+  // A third of the width is the least shrinking that fits; the columns at the right edge are kept.
+  EXPECT_EQ(std::pair(shown.width, shown.height), std::pair((wide.width + 2) / 3, 1));
+  EXPECT_EQ(*shown.At(shown.width - 1, 0), 255);
 }
 
 TEST_F(InhouseAdsTest, WhatCannotBeDecodedLeavesAViewThatCloses) {

@@ -32,10 +32,11 @@ TEST_F(SamplesTest, TheMainSceneLogsInWhateverTheUpdateCheckSays) {
 
 TEST_F(SamplesTest, TheMainSceneLeadsToEachSampleAndBackWithoutLeavingAnythingBehind) {
   Open(kMainSampleScene);
-  const std::pair<const char*, const char*> doors[] = {{"btnAdsInhouse", kSampleAdsScene},
-                                                       {"btnLeaderboard", kLeaderBoardScene},
-                                                       {"btnNotification", kNotificationScene},
-                                                       {"btnAdsInhouse", kSampleAdsScene}};
+  const std::pair<const char*, const char*> doors[] = {
+      {"btnAdsInhouse", kSampleAdsScene},       {"btnLeaderboard", kLeaderBoardScene},
+      {"btnNotification", kNotificationScene},  {"btnApiTourScene", kApiTourScene},
+      {"btnDurationScene", kDurationScene},     {"btnEventBatchScene", kEventBatchScene},
+      {"btnDeviceInfoScene", kDeviceInfoScene}, {"btnAdsInhouse", kSampleAdsScene}};
   for (const auto& [button, scene] : doors) {
     Tap(button);
     EXPECT_EQ(Scenes().Active().name, scene);
