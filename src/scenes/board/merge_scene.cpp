@@ -36,6 +36,8 @@ constexpr float kSideColumnX = 88;
 struct MergeScreen {
   /// As wide as the board, and as high as the screen.
   Node& play;
+  /// Reaches from beside the queue button to the screen's right edge.
+  Node& orders;
   kit::Part<GamePlayController> board;
   kit::Part<GamePlayState> state;
   PlayShell shell;
@@ -52,11 +54,15 @@ void AddRoom(Node& canvas) {
 }
 
 // The strip reaches from the cards' lower edge to the awning. Customers stand behind the counter, whose top is
-// kCounterTop - kOrdersBottom above that edge.
-void AddOrders(const MergeScreen& screen) {
-  screen.board->NewTaskUIController =
-      AddOrderStrip(kit::Box(screen.play, "OrderStrip", kOrdersSize).Pin(kit::kBottomRight, {0, kOrdersBottom}));
+// kCounterTop - kOrdersBottom above that edge. On a screen wider than the board it runs on to the screen's right
+// edge, so that no customer is cut off short of it. It goes under the play area, as a dragged item passes over it.
+Node& OrdersPlace(Node& canvas) {
+  const auto place = kit::Box(canvas, "OrderStrip");
+  kit::StretchNode(place, kit::kBottom, kit::kBottomRight, {kWidth / 2 - kOrdersSize.x, 0, 0, kOrdersBottom});
+  return place.Height(kOrdersSize.y);
 }
+
+void AddOrders(const MergeScreen& screen) { screen.board->NewTaskUIController = AddOrderStrip(screen.orders); }
 
 kit::Part<Node> SidePlace(const MergeScreen& screen, std::string name, float y) {
   return kit::Box(screen.play, std::move(name), Vec2{kSideButton}).CenterOn(kit::kBottomLeft, {kSideColumnX, y});
@@ -161,9 +167,10 @@ kit::Part<GamePlayState> AddStateMachine(Node& scene) {
 void BuildMergeScene(Node& scene) {
   const auto canvas = kit::Screen(scene, "MainCanvas");
   AddRoom(canvas);
+  Node& orders = OrdersPlace(canvas);
   const auto play = kit::Box(canvas, "Play");
   kit::StretchNode(play, kit::kBottom, kit::kTop, {-kWidth / 2, 0});
-  const MergeScreen screen{play, kit::Box(scene, "GamePlayController").With<GamePlayController>(),
+  const MergeScreen screen{play, orders, kit::Box(scene, "GamePlayController").With<GamePlayController>(),
                            AddStateMachine(scene), AddPlayShell(canvas)};
   ShareItemAssets(*screen.shell.resources);
   AddBoardOffers(scene, *screen.shell.topBar);
