@@ -19,6 +19,13 @@ TEST_F(SourcesTest, RefillsByWholePeriodsUpToTheCap) {
     EXPECT_EQ(item.CurrentItemCandrop, expected) << age;
     EXPECT_NEAR(item.DropItemTimeStamp, BoardTimeNow() - age + stampMoves, 1e-3) << age;
   }
+
+  // A remote table may hold any numbers.
+  ItemDataBase vast = generator;
+  vast.NumberDropPerStack = vast.MaxStack = 100000;
+  IngameItemData item;
+  item.SetCurrentItemCandrop(vast);
+  EXPECT_EQ(item.CurrentItemCandrop, std::numeric_limits<int>::max());
 }
 
 TEST_F(SourcesTest, CountdownsForceDropsAndWeightsDecideTheRest) {

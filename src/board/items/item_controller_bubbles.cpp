@@ -36,17 +36,20 @@ bool IsChainOrdered(const ItemDataBase& item) {
       chains, [](int chain) { return DailyTasksManager::Instance().IsMainTaskRequiredItemTypeID(chain); });
 }
 
-// In percent.
-int BubbleChance(const ItemDataBase& item) {
+// In percent. In doubles, since the remote table may hold any numbers.
+double BubbleChance(const ItemDataBase& item) {
   const DoubleBubbleConfig& config = Store().DoubleBubbleConfig;
-  const int byLevel = std::min(ForKind(config.Max, item), item.ItemLevel * ForKind(config.PerLevel, item));
-  const int base = ForKind(config.BasePercent, item);
+  const double byLevel =
+      std::min<double>(ForKind(config.Max, item), static_cast<double>(item.ItemLevel) * ForKind(config.PerLevel, item));
+  const double base = ForKind(config.BasePercent, item);
   const int gemsPerPoint = ForKind(config.GemBonus, item);
-  const int byGems = std::min(gemsPerPoint == 0 ? 0 : Store().Gem() / gemsPerPoint, ForKind(config.GemBonusMax, item));
+  const double byGems =
+      std::min<double>(gemsPerPoint == 0 ? 0 : Store().Gem() / gemsPerPoint, ForKind(config.GemBonusMax, item));
   switch (item.ItemType) {
     case item_kind::kPlain:
-      if (IsNextLevelOrdered(item)) return byLevel + config.MainTaskRequiredPercent + byGems;
-      return byLevel + (IsChainOrdered(item) ? config.MainTaskRequiredItemTypeIDPercent : 0) + byGems;
+      if (IsNextLevelOrdered(item)) return byLevel + static_cast<double>(config.MainTaskRequiredPercent) + byGems;
+      return byLevel + (IsChainOrdered(item) ? static_cast<double>(config.MainTaskRequiredItemTypeIDPercent) : 0) +
+             byGems;
     case item_kind::kGenerator:
       return byLevel;
     case item_kind::kRefilledSource:

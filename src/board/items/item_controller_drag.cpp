@@ -5,6 +5,7 @@
 #include "board/scene/game_play_controller.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message_manager.h"
+#include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 
@@ -15,21 +16,26 @@ namespace {
 constexpr float kLiftedScale = 1.2f;
 constexpr int kHighestMergeSound = 8;
 
-int WholeStacks(int count, int perStack) { return perStack == 0 ? 0 : count / perStack; }
+// Counts come from the save and the remote table, so the sums and products are held within an int.
+int WholeStacks(double count, int perStack) {
+  return perStack == 0 ? 0 : Utils::Saturated(std::trunc(count / perStack));
+}
 
-void InheritCharges(IngameItemData& result, const ItemDataBase& made, const ItemDataBase& parts, int charges) {
+int Times(int stacks, int perStack) { return Utils::Saturated(static_cast<double>(stacks) * perStack); }
+
+void InheritCharges(IngameItemData& result, const ItemDataBase& made, const ItemDataBase& parts, double charges) {
   if (parts.ItemType != item_kind::kPlain)
     result.Stack = std::max(1, WholeStacks(charges, parts.NumberDropPerStack));
   else
     result.Stack = made.ItemType == item_kind::kGenerator ? 1 : made.MaxStack;
-  result.CurrentItemCandrop = result.Stack * made.NumberDropPerStack;
+  result.CurrentItemCandrop = Times(result.Stack, made.NumberDropPerStack);
   result.DropItemTimeStamp = BoardTimeNow();
   result.DropItemPoint = made.DropItemPoint;
 }
 
-void InheritSubDrops(IngameItemData& result, const ItemDataBase& made, const ItemDataBase& parts, int waiting) {
+void InheritSubDrops(IngameItemData& result, const ItemDataBase& made, const ItemDataBase& parts, double waiting) {
   result.StackSubType = parts.ItemType == item_kind::kPlain ? 1 : WholeStacks(waiting, parts.DropPerStackSubType);
-  result.CurrentSubTypeItemCandrop = result.StackSubType * made.DropPerStackSubType;
+  result.CurrentSubTypeItemCandrop = Times(result.StackSubType, made.DropPerStackSubType);
   result.SubTypeDropTimeStamp = BoardTimeNow();
   result.SubTypeDropPoint = made.SubTypeDropPoint;
 }
@@ -37,9 +43,11 @@ void InheritSubDrops(IngameItemData& result, const ItemDataBase& made, const Ite
 ItemRecord MergeRecords(const IngameItemData& a, const IngameItemData& b, const ItemDataBase& parts) {
   const auto result = std::make_shared<IngameItemData>(parts.MergeID, b.Point);
   const ItemDataBase* made = Store().GetItemDataBase(result->ID);
-  if (made && made->CanDropItem()) InheritCharges(*result, *made, parts, a.CurrentItemCandrop + b.CurrentItemCandrop);
+  if (made && made->CanDropItem())
+    InheritCharges(*result, *made, parts, static_cast<double>(a.CurrentItemCandrop) + b.CurrentItemCandrop);
   if (made && made->HasSubDrops())
-    InheritSubDrops(*result, *made, parts, a.CurrentSubTypeItemCandrop + b.CurrentSubTypeItemCandrop);
+    InheritSubDrops(*result, *made, parts,
+                    static_cast<double>(a.CurrentSubTypeItemCandrop) + b.CurrentSubTypeItemCandrop);
   return result;
 }
 

@@ -1,6 +1,7 @@
 // The definition of one item id: a row of "Item_Data". An id is "<chain>_<kind>_<level>".
 #pragma once
 
+#include "foundation/core/utils.h"
 #include "foundation/data/key_value.h"
 
 namespace tavora {
@@ -71,8 +72,9 @@ struct ItemDataBase {
   }
   bool HasSubDrops() const { return SubType == 1; }
   bool IsMaxLevel() const { return MergeID.empty() || MergeID == "0"; }
-  int MaxItemCanDrop() const { return NumberDropPerStack * MaxStack; }
-  int MaxSubTypeCanDrop() const { return MaxStackSubType * DropPerStackSubType; }
+  // A remote table may hold any numbers, so the products are held within an int.
+  int MaxItemCanDrop() const { return Utils::Saturated(static_cast<double>(NumberDropPerStack) * MaxStack); }
+  int MaxSubTypeCanDrop() const { return Utils::Saturated(static_cast<double>(MaxStackSubType) * DropPerStackSubType); }
 };
 
 }  // namespace tavora
