@@ -27,7 +27,10 @@ void TaskPanelController::SetUpData() {
   if (Store().IsCompleteTask("1_4_1")) StartTutorialOnce("12000000", tutorial12000000Template);
 }
 
-void TaskPanelController::OnHide() { ClosePopup(GetNode(), kSlowCloseSeconds); }
+void TaskPanelController::OnHide() {
+  // The restaurant's task button raised the flag for this panel.
+  if (ClosePopup(GetNode(), kSlowCloseSeconds)) Store().showPopup = false;
+}
 
 TaskItemController* TaskPanelController::GetTaskItemController(const std::string& TaskID) const {
   for (const auto& row : taskItemControllers)
