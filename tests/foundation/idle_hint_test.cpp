@@ -3,7 +3,17 @@
 namespace tavora {
 namespace {
 
-using IdleHint = GameTest;
+class IdleHint : public GameTest {
+ protected:
+  bool HandAfterAWhile() {
+    driver->Wait(6);
+    return driver->Find("handObj") != nullptr;
+  }
+  void TapAndWait(std::string_view name) {
+    driver->Tap(name);
+    driver->Wait(1);
+  }
+};
 
 TEST_F(IdleHint, PointsAtPlayAfterFiveQuietSecondsAndLeavesAtTheNextTouch) {
   StartAtLevel(3);
@@ -16,21 +26,33 @@ TEST_F(IdleHint, PointsAtPlayAfterFiveQuietSecondsAndLeavesAtTheNextTouch) {
   ASSERT_TRUE(driver->Find("handObj"));
   EXPECT_TRUE(driver->CanTap("goBtnPlay")) << "the hand must not take the button's taps";
 
-  driver->Tap("settingBtn");
-  EXPECT_FALSE(driver->Find("handObj"));
-  driver->Wait(6);
-  EXPECT_FALSE(driver->Find("handObj")) << "a popup is open";
-
   GoTo(kMergeScene);
-  driver->Wait(6);
-  EXPECT_FALSE(driver->Find("handObj"));
+  EXPECT_FALSE(HandAfterAWhile());
+}
+
+TEST_F(IdleHint, StaysAwayWhilePopupsAreOpenAndComesBackAfterThem) {
+  StartAtLevel(3);
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap("settingBtn"); }));
+  TapAndWait("settingBtn");
+  EXPECT_FALSE(HandAfterAWhile());
+  TapAndWait("BtnRateUs");
+  driver->Tap("Star2");
+  TapAndWait("feedBackBtn");
+  EXPECT_FALSE(HandAfterAWhile()) << "feedback is open, though the rating lowered the flag";
+  TapAndWait("FeedbackPanel/Body/BtnClose");
+  TapAndWait("SettingPanel/Body/BtnClose");
+  EXPECT_TRUE(HandAfterAWhile());
+
+  TapAndWait("taskBtn");
+  EXPECT_FALSE(HandAfterAWhile());
+  TapAndWait("TaskPanel/Body/BtnClose");
+  EXPECT_TRUE(HandAfterAWhile()) << "the task list let the flag down";
 }
 
 TEST_F(IdleHint, WaitsForLevelThree) {
   StartAtLevel(2);
-  driver->Wait(8);
   ASSERT_FALSE(Store().showPopup);
-  EXPECT_FALSE(driver->Find("handObj"));
+  EXPECT_FALSE(HandAfterAWhile());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/input.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/ui/popup.h"
 
 namespace tavora {
 namespace {
@@ -31,7 +32,9 @@ void UIController::Update() {
     return handObj->SetActive(false);
   }
   const bool idle = Time().now - instructionTime >= kIdleSecondsBeforeHint;
-  if (idle && Store().Level() >= kFirstHintLevel && !Store().showPopup) handObj->SetActive(true);
+  // The flag is lowered early by some closings (a rating that leads on to feedback), so the screen is asked too.
+  const bool quiet = !Store().showPopup && !PopupFrame::AnyOpen();
+  if (idle && Store().Level() >= kFirstHintLevel && quiet) handObj->SetActive(true);
 }
 
 void UIController::Play(const Ref<Animator>& group, const char* state) {
