@@ -81,6 +81,18 @@ TEST_F(SettingsTest, FiveStarsLeadToTheStoreAndFewerToFeedback) {
   EXPECT_FALSE(driver->Find("RateUsPanel"));
 }
 
+TEST_F(SettingsTest, ClosingTheRatingAtLevelFourOffersTheStarterPack) {
+  for (const int level : {4, 5}) {
+    StartAtLevel(level);
+    OpenSettings();
+    TapAndWait("BtnRateUs");
+    TapAndWait("RateUsPanel/Body/BtnClose");
+    EXPECT_EQ(driver->Find("StarterPackPanel") != nullptr, level == 4) << "at level " << level;
+    Kill();
+    std::filesystem::remove_all(DataPath());
+  }
+}
+
 TEST_F(SettingsTest, OnlyAnOptionalUpdateCanBeClosed) {
   StartAtLevel(3);
   AnnounceVersion(false);
