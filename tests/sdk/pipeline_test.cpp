@@ -94,6 +94,18 @@ TEST_F(PipelineTest, ARefusedTokenLogsInAgain) {
   EXPECT_EQ(OutcomeOf({401}, true), "");
   EXPECT_EQ(server.Requests(kLoginPath).size(), 3u);
   EXPECT_TRUE(Core().IsLoggedIn());
+
+  // Neither a listener nor a callback that throws keeps the other from running or the session from recovering.
+  Core().Events().OnApiError.Subscribe(Core(), [](auto&&...) { throw std::runtime_error("listener"); });
+  int calls = 0;
+  Core().Send(Core().Get(server.Url() + "/probe"), nullptr, [&](std::int64_t, const std::string&) {
+    ++calls;
+    throw std::runtime_error("callback");
+  });
+  Settle();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(server.Requests(kLoginPath).size(), 4u);
+  EXPECT_TRUE(Core().IsLoggedIn());
 }
 
 TEST_F(PipelineTest, ABackgroundRefusalLogsInAgainAtMostEveryFiveSeconds) {
