@@ -193,6 +193,18 @@ TEST_F(AnalyticsTest, SessionsAreReportedOnPauseAndQuitAndAdvertisementsCount) {
   EXPECT_THAT(SessionReports(), ElementsAre("5 True", "3 False", "27 False"));
 }
 
+TEST_F(AnalyticsTest, AClockSetBackDuringAnAdvertisementTakesNoPlayTimeAway) {
+  LogIn();
+  driver->Wait(5);
+  const int before = Core().GetTotalTimePlay();
+  Core().MarkAdPause();
+  driver->Pause();
+  World::Current().wallClock = WallClock(DateTime::UtcNow().AddSeconds(-3600));
+  driver->Resume();
+  Core().OnApplicationResume();
+  EXPECT_EQ(Core().GetTotalTimePlay(), before);
+}
+
 TEST_F(AnalyticsTest, SavedTimersRunOnAfterALaunchAndDamagedOnesStartAgain) {
   StartCore();
   VekTaskQuestDuration::StartTask("a");

@@ -94,6 +94,39 @@ TEST_F(PipelineTest, ARefusedTokenLogsInAgain) {
   EXPECT_EQ(OutcomeOf({401}, true), "");
   EXPECT_EQ(server.Requests(kLoginPath).size(), 3u);
   EXPECT_TRUE(Core().IsLoggedIn());
+
+  // Neither a listener nor a callback that throws keeps the other from running or the session from recovering.
+  Core().Events().OnApiError.Subscribe(Core(), [](auto&&...) { throw std::runtime_error("listener"); });
+  int calls = 0;
+  Core().Send(Core().Get(server.Url() + "/probe"), nullptr, [&](std::int64_t, const std::string&) {
+    ++calls;
+    throw std::runtime_error("callback");
+  });
+  Settle();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(server.Requests(kLoginPath).size(), 4u);
+  EXPECT_TRUE(Core().IsLoggedIn());
+}
+
+TEST_F(PipelineTest, ABackgroundRefusalLogsInAgainAtMostEveryFiveSeconds) {
+  LogIn();
+  server.Answer("/probe", {401});
+  int failures = 0;
+  const auto refusedAfter = [&](double seconds) {
+    driver->Wait(seconds);
+    const size_t before = server.Requests(kLoginPath).size();
+    Core().SendRequestAsync(Core().Get(server.Url() + "/probe"), [&] { ++failures; })({});
+    driver->Wait(0.3);
+    return server.Requests(kLoginPath).size() - before;
+  };
+  EXPECT_EQ(refusedAfter(0), 1u);
+  EXPECT_EQ(refusedAfter(2), 0u);
+  EXPECT_EQ(refusedAfter(4), 1u);
+  // A clock set back must not keep the next login waiting until it has caught up.
+  World::Current().wallClock = WallClock(DateTime::UtcNow().AddSeconds(-3600));
+  EXPECT_EQ(refusedAfter(0.1), 1u);
+  // The refused events go back to their queue instead of being lost.
+  EXPECT_EQ(failures, 4);
 }
 
 TEST_F(PipelineTest, MaintenanceEndsTheSession) {

@@ -9,8 +9,9 @@ using namespace std::string_literals;
 using WireTest = SdkTest;
 
 TEST_F(WireTest, LoginAndBatchAreTheseBytes) {
-  // The token "t k", 2026-03-05 10:00:00 as ticks, "u7", batches of 25, and so on.
-  server.Answer(kLoginPath, {.body = "\x99\xa3t k\xcf\x08\xde\x7a\x9d\xf6\xaa\x50\x00\xa2u7\x19\x00\x00\xc2\xc3\xc3"s});
+  // The token "t\r k", 2026-03-05 10:00:00 as ticks, "u7", batches of 25, and so on.
+  server.Answer(kLoginPath,
+                {.body = "\x99\xa4t\r k\xcf\x08\xde\x7a\x9d\xf6\xaa\x50\x00\xa2u7\x19\x00\x00\xc2\xc3\xc3"s});
   options.game.engine.settingsOverrides = {
       R"({"vek": {"appId": " app "}, "applicationId": "pk", "applicationVersion": "1.2"})"};
   LogIn(Platform::Android);

@@ -11,6 +11,7 @@ namespace {
 constexpr Vec2 kBubbleSize{1020, 190};
 constexpr Insets kTextInsets{44, 40, 44, 44};
 constexpr Vec2 kPortraitSize{320, 480};
+constexpr float kPortraitInset = 40;
 // How much of a speaker shows above the bubble.
 constexpr float kBustHeight = 310;
 constexpr float kBoxHeight = kBubbleSize.y + kBustHeight;
@@ -20,6 +21,9 @@ constexpr float kHomeHeight = 130;
 constexpr float kConversationHeight = 350;
 // The hand hangs below what it points at.
 constexpr float kRoomForHand = 90, kGapAboveLit = 90;
+// From the screen's middle. Something lit beyond it may stand behind the speaker's shoulder, which hides less than
+// a bubble raised over the rest of the screen.
+constexpr float kSpeakerMiddle = -kBubbleSize.x / 2 + kPortraitInset + kPortraitSize.x / 2;
 constexpr float kGlideSpeed = 12;
 constexpr Color kListeningTint = Color::Hex(0xD2D2DC);
 constexpr float kFastReveal = 23.4f;
@@ -50,7 +54,7 @@ class BoxPlacement : public Component {
 
   float HeightClearOf(const Rect& lit, const Rect& screen) const {
     const float above = lit.max.y - screen.min.y + kGapAboveLit;
-    const bool besideSpeaker = lit.min.x > kPortraitSize.x - kBubbleSize.x / 2;
+    const bool besideSpeaker = lit.min.x - screen.Center().x > kSpeakerMiddle;
     const float needed = besideSpeaker ? kBubbleSize.y + kRoomForHand : kBoxHeight;
     const bool homeIsFree = lit.min.y - screen.min.y > home + needed;
     return homeIsFree || above + kBoxHeight > screen.Size().y ? home : above;
@@ -97,7 +101,8 @@ BoxParts BuildBox(Node& screen, std::string name, const StateMachine& machine) {
 }
 
 kit::Part<Node> SpeakerPlace(Node& speakers, std::string name, Vec2 corner) {
-  return kit::Box(speakers, std::move(name), kPortraitSize).Pin(corner, {corner.x == 0 ? 40 : -40, -30});
+  return kit::Box(speakers, std::move(name), kPortraitSize)
+      .Pin(corner, {corner.x == 0 ? kPortraitInset : -kPortraitInset, -30});
 }
 
 kit::Part<Image> Portrait(Node& place, std::string name, const std::string& person) {
