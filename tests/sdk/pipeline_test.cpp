@@ -129,6 +129,20 @@ TEST_F(PipelineTest, ABackgroundRefusalLogsInAgainAtMostEveryFiveSeconds) {
   EXPECT_EQ(failures, 4);
 }
 
+// A failing relogin is tried again every tenth of a second, by one watch however often the SDK is started.
+TEST_F(PipelineTest, StartingTwiceLeavesOneReloginWatch) {
+  LogIn();
+  Core().Init();
+  Settle();
+  server.Intercept([](const backend::Request& request) {
+    return std::optional(backend::Reply{request.target.starts_with(kLoginPath) ? 500 : 401});
+  });
+  const size_t before = server.Requests(kLoginPath).size();
+  Core().SendRequestAsync(Core().Get(server.Url() + "/probe"), [] {})({});
+  driver->Wait(1);
+  EXPECT_THAT(server.Requests(kLoginPath).size() - before, testing::AllOf(testing::Ge(8u), testing::Le(11u)));
+}
+
 TEST_F(PipelineTest, MaintenanceEndsTheSession) {
   LogIn();
   std::string announced;

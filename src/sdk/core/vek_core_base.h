@@ -244,6 +244,8 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   std::optional<ResponseResolver> responseResolver;
   std::optional<LoginInfo> loginInfo;
   int retryCount = 0;
+  /// One watch for a needed relogin, however often `Init` is called.
+  RoutineHandle relogin;
   std::string userId;
   bool isTest = false;
   bool isNewUser = false;

@@ -93,7 +93,8 @@ void VekCoreBase::Init(LoginInfo info) {
   vekToken.Set("");
   retryCount = loginRetry > 0 ? loginRetry : std::numeric_limits<int>::max();
   Login();
-  StartRoutine(Relogin());
+  relogin.Stop();
+  relogin = StartRoutine(Relogin());
 }
 
 void VekCoreBase::Login() {
