@@ -55,6 +55,9 @@ class TutorialTest : public RestaurantTest {
       if (const std::string step = TutorialStep(); step.starts_with("tut_") && step != last) {
         driver->Wait(1.1);
         if (TutorialStep() != step) continue;
+        // It is drawn under the dimming, where it would still show faintly.
+        const auto* board = GamePlayState::TryInstance();
+        EXPECT_TRUE(!board || board->IsLoopTutorialIgnored()) << step;
         Shot("later_" + (last = step));
         seen += (seen.empty() ? "" : " ") + step;
       }

@@ -48,7 +48,7 @@ void Tutorial::OnDestroy() {
   WorldState<Stage>().showing = nullptr;
   Time().scale = 1;
   LowerAll();
-  if (suspendsHint) SuspendBoardHint(false);
+  SuspendBoardHint(false);
 }
 
 void Tutorial::SkipStep() {
@@ -79,8 +79,10 @@ void Tutorial::LowerAll() {
   }
 }
 
+// The hint is drawn under the dimming, where it would still show faintly; so a step that resumes it only has it
+// resume once the tutorial has given the screen back.
 void Tutorial::SuspendBoardHint(bool suspended) {
-  suspendsHint = suspended;
+  if (!suspended && Showing() == this) return;
   if (auto* board = GamePlayState::TryInstance()) board->IgnoreLoopTutorial(suspended);
 }
 

@@ -29,7 +29,8 @@ class Tutorial : public Component {
   /// Draws the node, and lets it take touches, above the tutorial.
   void Lift(Node& node);
   void LowerAll();
-  /// Suspends or resumes the board's own hand hint. Does nothing in the restaurant.
+  /// Suspends or resumes the board's own hand hint. It stays suspended while the tutorial has the screen. Does nothing
+  /// in the restaurant.
   void SuspendBoardHint(bool suspended);
   /// Lets the inventory button open its panel, or not. Does nothing in the restaurant.
   static void AllowInventoryClick(bool allowed);
@@ -47,7 +48,6 @@ class Tutorial : public Component {
   void TryToBegin();
 
   std::vector<Lifted> lifted;
-  bool suspendsHint = false;
 };
 
 /// The last step of a tutorial.
