@@ -17,6 +17,8 @@ constexpr float kBustHeight = 310;
 constexpr float kBoxHeight = kBubbleSize.y + kBustHeight;
 // Above the advertising banner.
 constexpr float kHomeHeight = 130;
+// Over the banner, for a box that must make room above it.
+constexpr float kLowestHeight = 24;
 // Above the restaurant's buttons, which a conversation leaves bright.
 constexpr float kConversationHeight = 350;
 // The hand hangs below what it points at.
@@ -53,10 +55,14 @@ class BoxPlacement : public Component {
   }
 
   float HeightClearOf(const Rect& lit, const Rect& screen) const {
-    const float above = lit.max.y - screen.min.y + kGapAboveLit;
+    const float foot = lit.min.y - screen.min.y;
     const bool besideSpeaker = lit.min.x - screen.Center().x > kSpeakerMiddle;
-    const float needed = besideSpeaker ? kBubbleSize.y + kRoomForHand : kBoxHeight;
-    const bool homeIsFree = lit.min.y - screen.min.y > home + needed;
+    // The box goes lower, as far as the screen's foot, so that the speaker's head stays under the lit row and hides
+    // nothing that stands beside what is lit.
+    if (besideSpeaker && foot > home + kBubbleSize.y + kRoomForHand)
+      return std::clamp(foot - kBoxHeight, kLowestHeight, home);
+    const float above = lit.max.y - screen.min.y + kGapAboveLit;
+    const bool homeIsFree = foot > home + kBoxHeight;
     return homeIsFree || above + kBoxHeight > screen.Size().y ? home : above;
   }
 

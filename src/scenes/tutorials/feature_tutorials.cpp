@@ -60,6 +60,8 @@ Node& OrderList(Node& parent) {
 
 Node& Decorating(Node& parent) {
   constexpr int kCakeCounter = 112, kPatisserie = 2;
+  // From a style's foot to the top of the title ribbon above the styles.
+  constexpr float kStyleAndTitleHeight = 520;
   Script script(parent);
   script.Awaits(Named("goBtnPlay"));
   script.Ask("tut_decorate", Named("decorationBtn"), &MainMenuTutorial::OnClickDecorationBtn);
@@ -71,6 +73,7 @@ Node& Decorating(Node& parent) {
       .furnitureId = kCakeCounter;
   auto& preview =
       script.Ask("tut_decorate_skin", Inside<DecorationSkinPanel>("Skin2"), &DecorationSkinTutorial::OnClickSkin)
+          .ClearAbove(kStyleAndTitleHeight)
           .With<DecorationSkinTutorial>();
   preview.furnitureId = kCakeCounter;
   preview.skin = kPatisserie;

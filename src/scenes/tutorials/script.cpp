@@ -125,7 +125,7 @@ const Step& Step::Bright() const {
 }
 
 const Step& Step::ClearAbove(float height) const {
-  kit::Box(*With<TutorialCue>().marker, "Clearance", {0, height}).Pin(kit::kBottom).With<Lit>();
+  kit::Box(*With<TutorialCue>().marker, "Clearance", {0, height}).Pin(kit::kBottom).With<Lit>()->cutsHole = false;
   return *this;
 }
 

@@ -42,7 +42,8 @@ struct Step {
   /// Skips the step unseen when its target is not there from the start.
   const Step& IfThere() const;
   const Step& Bright() const;
-  /// For a bright step: keeps the box off this much of the screen above the target.
+  /// Keeps the box off this much of the screen, counted up from the target's foot. The dimming still opens on the
+  /// target alone.
   const Step& ClearAbove(float height) const;
   /// Holds the game still from so many seconds into the step.
   const Step& Pausing(float after = 0) const;

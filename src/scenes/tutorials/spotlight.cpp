@@ -31,7 +31,7 @@ class Spotlight : public Component {
     GetNode().alpha = std::lerp(GetNode().alpha, dims ? 1.0f : 0.0f, Approach(kFadeSpeed));
 
     const bool open = std::ranges::any_of(LitParts(*machine), &Lit::cutsHole);
-    const Rect wanted = open ? *LitArea(*machine, GetNode()) : Rect::Around(hole->anchoredPosition, Vec2{0});
+    const Rect wanted = open ? *LitArea(*machine, GetNode(), true) : Rect::Around(hole->anchoredPosition, Vec2{0});
     // A closed hole opens where it is wanted, instead of sweeping across the screen.
     const bool wasClosed = hole->sizeDelta.x < kRimOverhang;
     hole->anchoredPosition = Lerp(hole->anchoredPosition, wanted.Center(), wasClosed ? 1 : Approach(kHoleSpeed));
@@ -51,9 +51,10 @@ void AddShadeAround(Node& hole) {
 
 }  // namespace
 
-std::optional<Rect> LitArea(const StateMachine& machine, const Node& screen) {
+std::optional<Rect> LitArea(const StateMachine& machine, const Node& screen, bool holesOnly) {
   std::optional<Rect> area;
   for (const Lit* lit : LitParts(machine)) {
+    if (holesOnly && !lit->cutsHole) continue;
     const Rect rect = screen.ToScreen().Inverse().Bounds(lit->GetNode().ScreenRect());
     area = area ? Rect{glm::min(area->min, rect.min), glm::max(area->max, rect.max)} : rect;
   }
