@@ -109,6 +109,27 @@ TEST_F(Furnishing, ThePanelFitsEveryScreenAndClearsTheBanner) {
   }
 }
 
+TEST_F(Furnishing, DecorationBubblesLowOnTheScreenStandAboveTheBar) {
+  StartWithGold(0);
+  driver->Tap("decorationBtn");
+  driver->Wait(1);
+  const Node& bar = driver->Get("MenuDecorationState/bottomRegions");
+  int nearTheBar = 0;
+  for (const float swipe : {0, -150, -150, -150, 300, 300}) {
+    if (swipe != 0) Swipe({0, swipe});
+    driver->Wait(0.5);
+    const Rect barRect = bar.ScreenRect();
+    for (const DecorationItem* piece : FindAllInScenes<DecorationItem>()) {
+      const Rect bubble = piece->decorationBubble->ScreenRect();
+      const bool overBar = bubble.max.x > barRect.min.x && bubble.min.x < barRect.max.x;
+      if (!piece->decorationBubble->ActiveInHierarchy() || !overBar || bubble.min.y < 0) continue;
+      EXPECT_GT(bubble.min.y, barRect.max.y) << piece->id << " after swiping " << swipe;
+      nearTheBar += bubble.min.y < barRect.max.y + barRect.Size().y;
+    }
+  }
+  EXPECT_GT(nearTheBar, 0);
+}
+
 TEST_F(Furnishing, OverlappingSwapsLeaveOnlyTheLastSkin) {
   StartWithGold(0);
   for (const int id : {kCounter, kFloor}) {

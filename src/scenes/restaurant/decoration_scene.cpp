@@ -88,7 +88,7 @@ Node& AddMainMenu(Node& canvas, const PlayShell& shell) {
   return menu;
 }
 
-void AddDecorationMode(Node& canvas) {
+Node& AddDecorationMode(Node& canvas) {
   const auto mode = kit::Box(canvas, MenuDecorationState::kStateName).Fill().With<MenuDecorationState>();
   const auto bar = kit::Row(mode, "bottomRegions", 24).Width(1032).CenterOn(kit::kBottom);
   bar.With<BannerClearance>(kDecorationBarY, kDecorationBarYOverBanner);
@@ -97,6 +97,7 @@ void AddDecorationMode(Node& canvas) {
   kit::Background(hint, "card");
   kit::Icon(hint, "Icon", "icon_decorate", 80);
   kit::Caption(hint, "txt_decorate_hint");
+  return bar;
 }
 
 Node& BlockCanvasTemplate(Node& parent) {
@@ -111,7 +112,7 @@ void BuildDecorationScene(Node& scene) {
   AddRestaurantStage(scene);
   const auto canvas = kit::Screen(scene, "MainCanvas").With<StateMachine>();
   canvas->defaultState = AddMainMenu(canvas, AddPlayShell(canvas));
-  AddDecorationMode(canvas);
+  KeepBubblesAbove(scene, AddDecorationMode(canvas));
   AddSkinPanel(canvas);
 }
 

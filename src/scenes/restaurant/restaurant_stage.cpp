@@ -54,6 +54,36 @@ void AnimateTaskBubble(Node& body) {
   animator.AddState(delay->nextState, Clip(0.3f).Scale(body, {{0, 0}, {0.2f, 1.12f}, {0.3f, 1}}), "Idle");
 }
 
+// Between a bubble's tip and the bar, in the bubble's units.
+constexpr float kGapAboveBar = 12;
+
+/// Lifts a bubble that would stand under the bar to just above it, so that it can be seen and tapped. The piece it
+/// belongs to is then mostly under the bar itself.
+class ClearOfBar : public Component {
+ public:
+  Ref<Node> bar;
+
+ private:
+  void OnDisable() override { GetNode().anchoredPosition.y -= std::exchange(raised, 0.0f); }
+
+  void LateUpdate() override {
+    Node& bubble = GetNode();
+    bubble.anchoredPosition.y -= std::exchange(raised, 0.0f);
+    if (!bar || !bar->ActiveInHierarchy()) return;
+    const Rect barRect = bar->ScreenRect(), rect = bubble.ScreenRect();
+    const float pixelsPerUnit = rect.Size().y / bubble.Size().y;
+    const float lowest = barRect.max.y + kGapAboveBar * pixelsPerUnit;
+    // A tip below the screen's foot belongs to a piece that is out of sight.
+    const bool under =
+        rect.min.y >= 0 && rect.min.y < lowest && rect.max.x > barRect.min.x && rect.min.x < barRect.max.x;
+    if (!under) return;
+    raised = (lowest - rect.min.y) / pixelsPerUnit;
+    bubble.anchoredPosition.y += raised;
+  }
+
+  float raised = 0;
+};
+
 void AddTaskBubble(const kit::Part<DecorationItem>& item, const RoomLayout& room, const PieceLayout& piece) {
   const auto bubble = Bubble(item, "taskBubble", {220, 260}, item.Bind(&DecorationItem::OnClickTaskBtn));
   bubble.With<StandingSpot>(room.ToWorld(piece.stand));
@@ -69,6 +99,7 @@ void AddTaskBubble(const kit::Part<DecorationItem>& item, const RoomLayout& room
 
 void AddDecorationBubble(const kit::Part<DecorationItem>& item) {
   const auto bubble = Bubble(item, "decorationBubble", {136, 160}, item.Bind(&DecorationItem::OnClickRenovateBtn));
+  bubble.With<ClearOfBar>();
   Node& body = bubble.node.Child(0);
   kit::Icon(body, "Icon", "icon_decorate", 76).Pin(kit::kTop, {0, -10});
   item->ownedText = kit::Label(body, "ownedText", kit::kHeading.Sized(32)).Pin(kit::kTop, {0, -84});
@@ -133,6 +164,10 @@ void AddRestaurantStage(Node& scene) {
   const RoomLayout& home = Rooms().at(std::min<size_t>(active, Rooms().size() - 1));
   AddPeople(scene, home);
   AddCameraRig(scene, home.ToWorld(home.heroine) - 1.7f * kCameraOffset);
+}
+
+void KeepBubblesAbove(Node& scene, Node& bar) {
+  for (ClearOfBar* bubble : scene.GetAllInChildren<ClearOfBar>(true)) bubble->bar = bar;
 }
 
 }  // namespace tavora
