@@ -32,6 +32,7 @@ constexpr const char* kBreakBubbleTutorial = "16100000";
 void BoardHook::EndStep() { GetNode().Get<GreetingTutorialState>()->OnClickChangeState(); }
 
 Routine ItemFocusTutorial::Focus() {
+  if (!FindCell()) co_return EndStep();
   co_await NextFrame();
   activeHolder = FindCell();
   if (!activeHolder) co_return EndStep();
@@ -153,13 +154,15 @@ void MergeGamePlayTutorial::OnClickInventoryBtn() {
 Node* ShowOrderInfoController::FirstOrderSlot() {
   const auto* strip = FindInScenes<NewTaskUIController>();
   if (!strip || strip->taskItemControllers.empty()) return nullptr;
-  return &strip->taskItemControllers.front()->TaskRequireItems.front()->GetNode();
+  const auto& slots = strip->taskItemControllers.front()->TaskRequireItems;
+  return slots.empty() || !slots.front() ? nullptr : &slots.front()->GetNode();
 }
 
 void ShowOrderInfoController::Start() { Tutorial::Of(*this).SuspendBoardHint(true); }
 
 void ShowOrderInfoController::OnShowOrderClick() {
-  if (const Node* slot = FirstOrderSlot()) slot->GetInChildren<Button>()->Click();
+  const Node* slot = FirstOrderSlot();
+  if (auto* button = slot ? slot->GetInChildren<Button>() : nullptr) button->Click();
   Tutorial::Of(*this).SuspendBoardHint(false);
   FirebaseServiceController::Instance().LogUserGuideByStep("13_taporder_level2");
 }

@@ -24,7 +24,7 @@ class ItemFocusTutorial : public BoardHook {
   void OnClickItem();
 
  protected:
-  /// Null skips the step.
+  /// Null skips the step: at once when there is none from the start, else a frame later, once the board has settled.
   virtual IHolder* FindCell() const = 0;
 
  private:

@@ -153,6 +153,7 @@ void DropInventoryTutorial::OnDisable() {
 // Taps on a source.
 
 Routine MergeSpawnEventListener::Begin() {
+  if (GamePlayController::Instance().GetItemHoldersContainItem(itemId).empty()) co_return Machine().Next();
   Listen(RuxMessageType::OnItemSpawned);
   co_await NextFrame();
   const std::vector<Ref<IHolder>> sources = MergeableCells(itemId);
