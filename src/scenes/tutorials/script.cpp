@@ -16,7 +16,9 @@ namespace {
 // Long enough that a double tap cannot end two steps.
 constexpr float kStepGap = 0.2f;
 constexpr float kFadeSeconds = 0.25f;
-constexpr float kHandScale = 1.15f, kHandReach = 130;
+constexpr float kHandScale = 1.15f;
+// From the fingertip to the far side of the scaled hand, with the room that its press swings through.
+constexpr float kHandReach = 180;
 // The hand takes no touches, so it may lie over what is lifted.
 constexpr int kHandOrder = sorting::kLifted + 1;
 
