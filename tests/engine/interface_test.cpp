@@ -106,11 +106,20 @@ TEST_F(Interface, SlidersSwitchesAndTextFieldsTakeTheirInput) {
   driver->Tap("Field");
   driver->Type("crêpé");
   driver->Key("Backspace");
+  EXPECT_EQ(field->GetText(), "crêp");
+  // Keys that a quick typist presses within one frame count in the order they came.
+  Input().PressKey("Backspace");
+  Input().Type("e");
+  Input().PressKey("Backspace");
+  Input().PressKey("Backspace");
+  Input().Type("ê");
+  driver->Frame();
+  EXPECT_EQ(field->GetText(), "crê");
   driver->Tap("Switch");
   driver->Type("lost");
   EXPECT_EQ(slider->Value(), 5);
   EXPECT_TRUE(toggle->IsOn());
-  EXPECT_EQ(field->GetText(), "crêp");
+  EXPECT_EQ(field->GetText(), "crê");
 }
 
 TEST_F(Interface, TextWrapsBetweenWordsOrIdeographsAndShrinksToItsBox) {

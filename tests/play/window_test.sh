@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the real program in a real window, under Xvfb: its refusals, a click that reaches the game, and a clean end.
+# Runs the real program in a real window, under Xvfb: its refusals, a click that reaches the game after a reshape,
+# a pause while hidden, and a clean end.
 set -euo pipefail
 tavora=$1
 if [ -z "${INSIDE_XVFB:-}" ]; then INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 800x1000x24" "$0" "$@"; fi
@@ -31,10 +32,14 @@ refuses "bad settings" "$tavora" --data "$data/other" --settings "$data/bad.json
 eventually test -s "$data/data.dat"
 refuses "another running copy" "$tavora" --data "$data"
 
-# The first thing that a new player can press is the consent form's Agree, which is stored in the preferences.
 window=$(xdotool search --name '^Tavora$')
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$HEIGHT" -gt "$WIDTH" ] && [ "$HEIGHT" -le 1000 ] || fail "not a portrait window that fits: ${WIDTH}x$HEIGHT"
+
+# The player reshapes the window to 3:4: the screen is laid out again, and a press lands on what is drawn there.
+WIDTH=600 HEIGHT=800
+xdotool windowsize "$window" $WIDTH $HEIGHT
+# The first thing that a new player can press is the consent form's Agree, which is stored in the preferences.
 tree=$(printf 'wait 6\ntree\n' | "$tavora-drive" --data "$data/drive" --size "${WIDTH}x$HEIGHT" 2>/dev/null)
 read -r x y w h < <(grep -oP 'BtnAgree","rect":\[\K[0-9,]+' <<<"$tree" | tr , ' ')
 agreed() {
@@ -44,7 +49,19 @@ agreed() {
 grep -q IABTCF_AddtlConsent "$data/prefs.json" && fail "consent was stored before any click"
 eventually agreed
 
-sleep 1.1 # A save differs from the last by its time, in whole seconds.
+# Hidden, it saves and stops drawing; shown again, it goes on.
+changed_since() { [ "$1" != "$(cksum <"$data/data.dat")" ]; }
+sleep 3 # Past the saves that agreeing brings; a save differs from the last by its time, in whole seconds.
+saved=$(cksum <"$data/data.dat")
+xdotool windowunmap "$window"
+eventually changed_since "$saved"
+sleep 1
+busy=$(awk '{print $14 + $15}' /proc/$game/stat)
+sleep 1
+[ $(($(awk '{print $14 + $15}' /proc/$game/stat) - busy)) -lt 10 ] || fail "kept working while hidden"
+xdotool windowmap "$window"
+
+sleep 1.1
 saved=$(cksum <"$data/data.dat")
 kill -TERM $game
 wait $game || fail "ended with status $?"

@@ -54,9 +54,11 @@ void InputField::Update() {
 }
 
 void InputField::Edit() {
-  std::u32string characters = DecodeUtf8(text + Input().TypedText());
-  if (Input().KeyPressed("Backspace") && !characters.empty()) characters.pop_back();
-  std::erase_if(characters, [](char32_t code) { return code < U' '; });
+  std::u32string characters = DecodeUtf8(text);
+  for (const char32_t code : DecodeUtf8(Input().TypedText())) {
+    if (code == InputSystem::kBackspace && !characters.empty()) characters.pop_back();
+    if (code >= U' ') characters.push_back(code);
+  }
   SetText(EncodeUtf8(characters.substr(0, characterLimit)));
   if (!Input().KeyPressed("Return")) return;
   focused = false;

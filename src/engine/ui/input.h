@@ -34,7 +34,13 @@ class InputSystem : public System {
   void Wheel(Vec2 point, float notches) { queue.push_back({Raw::Wheel, point, notches}); }
   /// Two fingers spread by this factor for one frame.
   void PinchBy(float factor) { queue.push_back({Raw::Pinch, Vec2{0}, factor}); }
-  void PressKey(std::string name) { queuedKeys.push_back(std::move(name)); }
+  static constexpr char kBackspace = '\b';
+
+  /// Backspace also goes into the typed text, in its place, so that a quick typist loses no key within a frame.
+  void PressKey(std::string name) {
+    if (name == "Backspace") queuedText += kBackspace;
+    queuedKeys.push_back(std::move(name));
+  }
   void Type(const std::string& text) { queuedText += text; }
 
   // This frame.
@@ -44,6 +50,7 @@ class InputSystem : public System {
   std::optional<float> Pinch() const { return multiTouchEnabled ? pinch : std::nullopt; }
   /// By names such as "A", "Space", "Return", "Backspace" and "Escape".
   bool KeyPressed(std::string_view name) const { return std::ranges::find(keys, name) != keys.end(); }
+  /// What was typed this frame, with kBackspace where that key was pressed.
   const std::string& TypedText() const { return typedText; }
   Node* HitTest(Vec2 point) { return display.HitTest(point); }
 
