@@ -17,9 +17,6 @@ struct NotificationChannel {
 
   std::string id, name, description;
   Importance importance = Importance::Default;
-  bool popsUp = true, showsBadge = true, showsLights = false, vibrates = true, isPublic = true;
-  /// Milliseconds of rest and of vibration, in turn.
-  std::vector<int> vibrationPattern{0, 100};
 };
 
 struct Notification {
