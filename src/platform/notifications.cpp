@@ -54,7 +54,7 @@ void StandInNotifications::BeforeUpdate() {
   while (!scheduled.empty() && scheduled.front().deliveryTime <= DateTime::Now()) {
     const Notification due = scheduled.front();
     Cancel(due.id);
-    fellDueWhileClosed || due.showInForeground ? Show(due) : onExpired(due);
+    if (fellDueWhileClosed || due.showInForeground) Show(due);
   }
 }
 
@@ -68,7 +68,6 @@ void StandInNotifications::Show(const Notification& notification) {
     DismissAllShown();
   });
   banner->Invoke(RealSeconds(kBannerSeconds), [shown = banner] { shown->Close(); });
-  onDelivered(notification);
 }
 
 void StandInNotifications::Save() {

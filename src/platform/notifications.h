@@ -48,8 +48,6 @@ class Notifications {
   virtual std::optional<Notification> LastOpened() const = 0;
   virtual bool HasPermission(const std::string& permission) const = 0;
   virtual void RequestPermission(const std::string& permission) = 0;
-
-  Event<const Notification&> onDelivered, onExpired;
 };
 
 class StandInNotifications : public Notifications, public System {
