@@ -42,16 +42,16 @@ class StandInSocialLogin : public SocialLogin, public Tracked {
 
   void Init(Action done, std::function<void(bool)> onGameShown) override;
   bool IsInitialized() const override { return initialized; }
-  void ActivateApp() override { ++activations; }
+  /// The real service counts launches for its own statistics; the stand-in keeps none.
+  void ActivateApp() override {}
   void LogInWithReadPermissions(const std::vector<std::string>& permissions, Completion done) override;
   void LogOut() override { token.reset(); }
   std::optional<std::string> AccessToken() const override { return token; }
   void GraphGet(const std::string& query, Completion done) override;
   void DownloadPicture(const std::string& url, std::function<void(const Bitmap&)> done) override;
 
-  // For tests.
+  /// For tests.
   bool failsToInitialize = false;
-  int activations = 0;
 
  private:
   Template sheetTemplate;
