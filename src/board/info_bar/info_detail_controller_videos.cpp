@@ -6,6 +6,7 @@
 #include "board/items/item_controller.h"
 #include "board/scene/game_play_state.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
@@ -60,9 +61,7 @@ KeyValue OpenLuckyGift(const ItemRecord& bubble, const LuckyGiftOdds& odds) {
 
 }  // namespace
 
-bool InfoDetailController::CanShowAds(const std::string& adsName) {
-  return Ads().CanShowAdsWithQuota(adsName) && Ads().IsRewardVideoAdsReady();
-}
+bool InfoDetailController::CanShowAds(const std::string& adsName) { return CanWatchWithinQuota(adsName); }
 
 bool InfoDetailController::HasCooldown(const std::string& adsName) { return Ads().HasCooldown(adsName); }
 

@@ -24,11 +24,6 @@ void Grant(int slot, const ShopItemConfig& entry) {
   Store().SaveData(false);
 }
 
-/// The cooldown aside.
-bool HasVideoFor(const std::string& placement) {
-  return Ads().CanShowAdsWithQuota(placement) && Ads().IsRewardVideoAdsReady();
-}
-
 }  // namespace
 
 void ItemFreebiesElement::Init(const ShopItemConfig& entry, Payment payment) {
@@ -132,7 +127,7 @@ void ItemFreebiesController::SetUpData() {
   const bool can = CanWatch(adsName);
   refreshQuotaLeft->SetText(ViewsLeft(adsName));
   refreshtxtLeft->SetText(ClockText(Ads().GetAdsCooldownSecond(adsName)));
-  watchAdsBtn->GetNode().SetActive(HasVideoFor(adsName));
+  watchAdsBtn->GetNode().SetActive(CanWatchWithinQuota(adsName));
   watchAdsBtn->SetInteractable(can);
   getFreeText->SetActive(can);
   adsCountDownText->SetActive(!can);

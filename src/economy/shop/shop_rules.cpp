@@ -52,6 +52,10 @@ Pack PackOf(const std::string& key, int count) { return {.Items = {{key, std::to
 
 bool CanWatch(const std::string& placement) { return Ads().CanShowAds(placement) && Ads().IsRewardVideoAdsReady(); }
 
+bool CanWatchWithinQuota(const std::string& placement) {
+  return Ads().CanShowAdsWithQuota(placement) && Ads().IsRewardVideoAdsReady();
+}
+
 int ViewsToday(const std::string& placement) {
   // Asking makes the counter forget an earlier day's views.
   Ads().CanShowAdsWithQuota(placement);

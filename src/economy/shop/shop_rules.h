@@ -25,6 +25,8 @@ Pack PackOf(const std::string& key, int count = 1);
 
 /// Below the placement's quota, past its cooldown, and with a video at hand.
 bool CanWatch(const std::string& placement);
+/// `CanWatch`, the cooldown aside.
+bool CanWatchWithinQuota(const std::string& placement);
 int ViewsToday(const std::string& placement);
 int ViewsLeft(const std::string& placement);
 /// A game time stamp.
