@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kFirstShopLevel = 5;
 constexpr float kRoomForBanner = 160;
-constexpr float kCloseSeconds = 0.5f;
 constexpr float kHintFadeSeconds = 0.5f;
 
 // Time in storage does not count toward a recharge.
@@ -66,7 +65,7 @@ Routine InventoryPanelController::DelayClose() {
   // It has faded by then, and must not go on swallowing taps unseen.
   co_await RealSeconds(kPopupCloseSeconds);
   GetNode().blocksRaycasts = false;
-  co_await Seconds(kCloseSeconds - kPopupCloseSeconds);
+  co_await Seconds(kSlowCloseSeconds - kPopupCloseSeconds);
   GetNode().SetActive(false);
 }
 

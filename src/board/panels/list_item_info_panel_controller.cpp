@@ -13,7 +13,6 @@ namespace tavora {
 namespace {
 
 constexpr const char* kUnseen = "QuestionMask";
-constexpr float kCloseSeconds = 0.5f;
 
 bool ListsDrops(const ItemDataBase& item) {
   return item.ItemType == item_kind::kCobwebSource || item.ItemType == item_kind::kChest ||
@@ -95,7 +94,7 @@ void ListItemInfoPanelController::AddDrops(const ItemDataBase& source) {
 }
 
 void ListItemInfoPanelController::OnHide() {
-  if (!ClosePopup(GetNode(), kCloseSeconds)) return;
+  if (!ClosePopup(GetNode(), kSlowCloseSeconds)) return;
   UIController::Instance().CountListItem(-1);
   Invoke(RealSeconds(kPopupCloseSeconds), [this] { GetNode().blocksRaycasts = false; });
 }

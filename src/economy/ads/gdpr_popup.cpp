@@ -11,7 +11,6 @@ namespace tavora {
 namespace {
 
 constexpr const char* kAnswerKey = "gdpr";
-constexpr float kCloseSeconds = 0.5f;
 constexpr int kEasternmostOffsetMinutes = 3 * 60;
 
 bool IsInEuropeanTimeZone() {
@@ -25,7 +24,7 @@ bool IsInEuropeanTimeZone() {
 void GDPRPopup::OnclickPrivacy() { Service<Links>().OpenURL(privacy); }
 
 void GDPRPopup::Answer(bool agreed) {
-  if (!ClosePopup(GetNode(), kCloseSeconds)) return;
+  if (!ClosePopup(GetNode(), kSlowCloseSeconds)) return;
   Prefs().SetInt(kAnswerKey, agreed ? 1 : 0);
   SceneController::Instance().LoadScene(kDecorationScene, false, true);
 }

@@ -36,10 +36,10 @@ bool DailyOfferIcon::CheckCanBuyone() const {
   return true;
 }
 
-void DailyPackPanelController::OnHide() { ClosePopup(GetNode(), kOfferCloseSeconds); }
+void DailyPackPanelController::OnHide() { ClosePopup(GetNode(), kSlowCloseSeconds); }
 
 void DailyPackPanelController::OnBtnShopClick() {
-  if (ClosePopup(GetNode(), kOfferCloseSeconds)) Invoke(RealSeconds(kSecondsBeforeShop), [] { OpenShop(""); });
+  if (ClosePopup(GetNode(), kSlowCloseSeconds)) Invoke(RealSeconds(kSecondsBeforeShop), [] { OpenShop(""); });
 }
 
 }  // namespace tavora

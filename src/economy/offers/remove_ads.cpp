@@ -46,7 +46,7 @@ void RemoveAdsPanel::OnClickWatchAds() {
   Ads().ShowVideoReward([panel = Ref(this)] { World::Current().RunAsync(GrantAdFreeSpell(panel)); }, [] {}, adsName);
 }
 
-void RemoveAdsPanel::OnClickClose() { ClosePopup(GetNode(), kOfferCloseSeconds); }
+void RemoveAdsPanel::OnClickClose() { ClosePopup(GetNode(), kSlowCloseSeconds); }
 
 bool RemoveAdsPopup::ShouldShowRemovePopUp() { return !HappenedToday(REMOVE_ADS_POPUP_TIMESTAMP); }
 

@@ -86,7 +86,7 @@ Routine AwaitVideo(std::string placement, Ref<Text> label, Action then) {
 }
 
 bool CloseOffer(Node& popup) {
-  if (!ClosePopup(popup, kOfferCloseSeconds)) return false;
+  if (!ClosePopup(popup, kSlowCloseSeconds)) return false;
   // A reward popup that has opened over this one still needs the flag.
   Store().showPopup = FindOpenPopup<PopupFrame>() != nullptr;
   return true;

@@ -36,7 +36,6 @@ void LogVideoOffered(const std::string& placement);
 /// cooldown, or the rest of the day when its quota is used up.
 Routine AwaitVideo(std::string placement, Ref<Text> label, Action then);
 
-inline constexpr float kOfferCloseSeconds = 0.5f;
 /// Closes the popup and, if it was the last, clears the popup flag. False when it was closing already.
 bool CloseOffer(Node& popup);
 

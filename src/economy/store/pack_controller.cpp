@@ -13,11 +13,6 @@
 #include "foundation/ui/popup.h"
 
 namespace tavora {
-namespace {
-
-constexpr float kCloseSeconds = 0.5f;
-
-}  // namespace
 
 void PackController::OnEnable() {
   if (canUpdatepackId) TakeProductId(GetNode(), packId);
@@ -65,7 +60,7 @@ void PackController::OnPurchaseFailed(const Product& product, PurchaseFailureRea
 }
 
 void PackController::OnClickClose() {
-  if (ClosePopup(GetNode(), kCloseSeconds)) Store().showPopup = false;
+  if (ClosePopup(GetNode(), kSlowCloseSeconds)) Store().showPopup = false;
 }
 
 }  // namespace tavora
