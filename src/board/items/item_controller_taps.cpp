@@ -2,6 +2,7 @@
 #include "board/items/effect_item_controller.h"
 #include "board/items/item_clocks.h"
 #include "board/items/item_controller.h"
+#include "board/items/item_ids.h"
 #include "board/scene/game_play_controller.h"
 #include "engine/ui/controls.h"
 #include "foundation/core/audio_controller.h"
@@ -76,7 +77,7 @@ void ItemController::ShowRecharging() {
   if (!GetNode().ActiveSelf()) return;  // It was used up, and has left.
   UIController::Instance().InfoDetailController->DoEffectBtnRecharge();
   EffectItemController->Flash(ITEM_EFFECT::goRecharging, EffectItemController::kNoticeSeconds);
-  if (Store().IsDoneTutorial("209_4_5")) GamePlayController::Instance().CheckShowOfferHourglass();
+  if (Store().IsDoneTutorial(item_id::kHourglass)) GamePlayController::Instance().CheckShowOfferHourglass();
 }
 
 }  // namespace tavora

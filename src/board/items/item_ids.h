@@ -11,6 +11,8 @@ inline constexpr const char* kCoinStack = "204_4_3";
 inline constexpr const char* kTimeSkipBubble = "209_4_1";
 inline constexpr const char* kLuckyGift = "300_1_1";
 inline constexpr const char* kEnergyJar = "202_4_5";
+/// The hourglass, which skips time on the board. Its tutorial has its id.
+inline constexpr const char* kHourglass = "209_4_5";
 /// As a `DropItemLastID`: the exhausted source leaves the board.
 inline constexpr const char* kNothing = "999_999_999";
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kInventoryTutorial = "20000000";
 // The tutorial of each has the item's id.
-constexpr std::array<std::string_view, 5> kItemsWithTutorial{item_id::kCoinStack, "107_6_1", "209_4_5",
+constexpr std::array<std::string_view, 5> kItemsWithTutorial{item_id::kCoinStack, "107_6_1", item_id::kHourglass,
                                                              item_id::kEnergyJar, "207_7_1"};
 
 }  // namespace
