@@ -37,13 +37,11 @@ Node& BuyEnergyTemplate(Node& parent) {
   const auto row = kit::Row(popup.body, "Offers", 24);
 
   const auto video = EnergyCard(row, "icon_202_4_3", Controller::kEnergyForVideo, "card");
-  popup->watchAdsBtn =
-      kit::Covering(kit::VideoButton(video, "watchAdsBtn", "txt_free", popup.Bind(&Controller::ClickWatchAd)));
-  const auto wait = kit::WaitButton(video, "waitBtn", "countDownText");
-  popup->waitBtn = kit::Covering(wait.button);
-  popup->countDownText = wait.price;
-  popup->freeQuotaLeft = kit::QuotaPill(video, "freeQuotaLeft");
-  kit::PinNode(*popup->freeQuotaLeft->GetNode().Parent(), kit::kTopRight, kit::kRight, {8, 0});
+  const auto offer = kit::VideoOffer(video, popup.Bind(&Controller::ClickWatchAd));
+  popup->watchAdsBtn = offer.watch;
+  popup->waitBtn = offer.wait;
+  popup->countDownText = offer.countdown;
+  popup->freeQuotaLeft = offer.quota;
 
   const auto gems = kit::PriceButton(EnergyCard(row, "icon_202_4_5", Controller::kEnergyForGems, "card_gold"), "BtnGem",
                                      "icon_Gem", "txtGem", popup.Bind(&Controller::OnBtngemClick));

@@ -51,6 +51,14 @@ PriceButtonParts WaitButton(Node& parent, std::string name, std::string labelNam
   return wait;
 }
 
+VideoOfferParts VideoOffer(Node& place, Action onWatch) {
+  const auto watch = Covering(VideoButton(place, "watchAdsBtn", "txt_free", std::move(onWatch)));
+  const auto wait = WaitButton(place, "waitBtn", "countDownText");
+  const auto quota = QuotaPill(place, "freeQuotaLeft");
+  PinNode(*quota->GetNode().Parent(), kTopRight, kRight, {8, 0});
+  return {watch, Covering(wait.button), wait.price, quota};
+}
+
 Part<Node> Heading(Node& parent, const std::string& key) {
   const auto row = Row(Box(parent, "Heading", {920, 64}), "Row", 16).Fill({8, 0});
   Caption(row, key, kHeading.Sized(40))->maxWidth = 480;

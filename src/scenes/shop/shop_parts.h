@@ -26,6 +26,15 @@ Part<Button> Covering(const Part<Button>& button);
 Part<Text> QuotaPill(Node& parent, std::string labelName);
 /// A grey button that does nothing, with a clock and a label named `labelName`.
 PriceButtonParts WaitButton(Node& parent, std::string name, std::string labelName);
+
+/// A free video's button over the wait button that counts down its cooldown, and the views left on the top right.
+struct VideoOfferParts {
+  Part<Button> watch;
+  Part<Button> wait;
+  Part<Text> countdown;
+  Part<Text> quota;
+};
+VideoOfferParts VideoOffer(Node& place, Action onWatch);
 /// A caption, a rule, and room for more; answers the row.
 Part<Node> Heading(Node& parent, const std::string& key);
 /// A large picture with twinkles.

@@ -122,13 +122,11 @@ void AddVideoOfferCard(Node& parent, const std::string& placement, const std::st
   offer->rewardValueText = kit::Label(icon, "rewardValueText", kit::kOutlined).CenterOn(kit::kBottomRight, {0, 20});
   kit::Caption(offer, "txt_video_offer", kit::kBody.Sized(34)).Fill({190, 22, 330, 34});
   const auto place = kit::Box(offer, "Buttons", {280, 104}).Pin(kit::kRight, {-24, 4});
-  offer->watchAdsBtn =
-      kit::Covering(kit::VideoButton(place, "watchAdsBtn", "txt_free", offer.Bind(&GemCoinShopElement::ClickWatchAd)));
-  const auto wait = kit::WaitButton(place, "waitBtn", "countDownText");
-  offer->waitBtn = kit::Covering(wait.button);
-  offer->countDownText = wait.price;
-  offer->freeQuotaLeft = kit::QuotaPill(place, "freeQuotaLeft");
-  kit::PinNode(*offer->freeQuotaLeft->GetNode().Parent(), kit::kTopRight, kit::kRight, {8, 0});
+  const auto video = kit::VideoOffer(place, offer.Bind(&GemCoinShopElement::ClickWatchAd));
+  offer->watchAdsBtn = video.watch;
+  offer->waitBtn = video.wait;
+  offer->countDownText = video.countdown;
+  offer->freeQuotaLeft = video.quota;
 }
 
 Node& AddFreeSupplyTile(Node& parent) {
