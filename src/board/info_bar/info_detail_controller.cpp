@@ -21,7 +21,8 @@ constexpr int kDearestBubbleForVideo = 8;
 constexpr int kLuckyGiftPrice = 5;
 // A running price below this is waived.
 constexpr int kLeastRunningPrice = 2;
-constexpr double kBubbleCountdown = 60;
+// It reads one second as the bubble bursts.
+constexpr double kBubbleCountdown = BaseItemController::kBubbleSeconds + 1;
 constexpr const char* kTutorialGenerator = "4_2_4";
 
 std::string Sentence(const std::string& key) { return Tr(key) + " "; }
