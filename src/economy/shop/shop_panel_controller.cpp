@@ -5,7 +5,6 @@
 #include "economy/offers/offer_clock.h"
 #include "economy/offers/relax_corner_controller.h"
 #include "economy/offers/relax_corner_icon.h"
-#include "economy/pass/event_pass_controller.h"
 #include "economy/pass/event_pass_rules.h"
 #include "economy/shop/daily_offer_element.h"
 #include "economy/shop/shop_rules.h"
@@ -128,8 +127,7 @@ void ShopPanelController::SetUpDailySupplies() {
 
 void ShopPanelController::ShowGoldPass() {
   if (Store().showPackForIOSReview.isShow) goGoldPassPack->SetActive(true);
-  if (Store().IsDoneTutorial("ShowEventPass") && EventPassController::CanDisPlayPackAfterOpen())
-    goGoldPassPack->SetActive(!event_pass::HasGoldPass());
+  if (event_pass::IsUnderWay()) goGoldPassPack->SetActive(!event_pass::HasGoldPass());
 }
 
 void ShopPanelController::CheckPigNotification() {
