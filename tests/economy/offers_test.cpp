@@ -1,5 +1,6 @@
 #include "board/scene/game_play_controller.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/ads/video_placements.h"
 #include "economy/offers/cash_exchange_controller.h"
 #include "economy/offers/relax_corner_controller.h"
 #include "economy/offers/remove_ads.h"

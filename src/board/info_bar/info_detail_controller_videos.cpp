@@ -6,7 +6,7 @@
 #include "board/items/item_controller.h"
 #include "board/scene/game_play_state.h"
 #include "economy/ads/ads_controller.h"
-#include "economy/shop/shop_rules.h"
+#include "economy/ads/video_placements.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"

@@ -2,6 +2,7 @@
 
 #include "board/items/item_ids.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/ads/video_placements.h"
 #include "economy/offers/starter_pack_icon.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"

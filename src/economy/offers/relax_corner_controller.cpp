@@ -1,6 +1,7 @@
 #include "economy/offers/relax_corner_controller.h"
 
 #include "economy/ads/ads_controller.h"
+#include "economy/ads/video_placements.h"
 #include "economy/offers/offer_clock.h"
 #include "economy/offers/starter_offer.h"
 #include "economy/shop/shop_rules.h"

@@ -1,7 +1,7 @@
 #include "economy/offers/relax_corner_icon.h"
 
+#include "economy/ads/video_placements.h"
 #include "economy/offers/relax_corner_controller.h"
-#include "economy/shop/shop_rules.h"
 #include "foundation/data/data_controller.h"
 
 namespace tavora {

@@ -1,6 +1,7 @@
 #include "economy/offers/remove_ads.h"
 
 #include "economy/ads/player_classify_controller.h"
+#include "economy/ads/video_placements.h"
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/shop_rules.h"
 #include "engine/engine.h"

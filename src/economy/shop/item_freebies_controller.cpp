@@ -1,6 +1,7 @@
 #include "economy/shop/item_freebies_controller.h"
 
 #include "economy/ads/ads_controller.h"
+#include "economy/ads/video_placements.h"
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"

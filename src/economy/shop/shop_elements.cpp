@@ -3,6 +3,7 @@
 #include "board/items/ingame_item_data.h"
 #include "board/items/item_data_base.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/ads/video_placements.h"
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"

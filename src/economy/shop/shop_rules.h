@@ -1,4 +1,4 @@
-// What the shop's elements and the offers beside it have in common: paying, rewarded placements and closing.
+// What the shop's elements and the offers beside it have in common: paying and closing.
 #pragma once
 
 #include "economy/store/pack.h"
@@ -8,7 +8,6 @@
 
 namespace tavora {
 
-class Text;
 struct ItemDataBase;
 
 /// Takes coins or gems, logs it and sends OnDataChange. False, and nothing changes, when the player has too few.
@@ -22,19 +21,6 @@ bool ExchangeGems(int gems, int coins, const std::string& spendSource, const std
 void GrantShopItem(const ItemDataBase& item);
 /// For the reward popup.
 Pack PackOf(const std::string& key, int count = 1);
-
-/// Below the placement's quota, past its cooldown, and with a video at hand.
-bool CanWatch(const std::string& placement);
-/// `CanWatch`, the cooldown aside.
-bool CanWatchWithinQuota(const std::string& placement);
-int ViewsToday(const std::string& placement);
-int ViewsLeft(const std::string& placement);
-/// A game time stamp.
-double CooldownEnd(const std::string& placement);
-void LogVideoOffered(const std::string& placement);
-/// Ends, by calling `then`, once the placement can be watched. Meanwhile `label`, which may be empty, counts down its
-/// cooldown, or the rest of the day when its quota is used up.
-Routine AwaitVideo(std::string placement, Ref<Text> label, Action then);
 
 /// Closes the popup and, if it was the last, clears the popup flag. False when it was closing already.
 bool CloseOffer(Node& popup);
