@@ -1,7 +1,9 @@
 #include "foundation/core/tool_helper.h"
+#include "foundation/rewards/reward_flights.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shell/reward_popup.h"
 #include "support/game_fixture.h"
 
 namespace tavora {
@@ -91,6 +93,20 @@ TEST_F(Rewards, AnOrderPaysAtOnceAndTheCountersCatchUp) {
   driver->Wait(1.2);
   EXPECT_EQ(driver->TextOf("goldText"), "116");
   EXPECT_EQ(UIController::Instance().flights->ChildCount(), 0);
+}
+
+TEST_F(Rewards, AnItemFliesStraightToItsPointShrinkingAndIsGoneOnLanding) {
+  StartAtLevel(2);
+  const Vec2 from = Screen().ViewportToWorld(Vec2{0.5f}), to = Screen().ViewportToWorld(Vec2{0.1f, 0.1f});
+  ItemProp& prop = ItemProp::Spawn(ItemPropTemplate, from, "2_1_3");
+  const Ref node = prop.GetNode();
+  prop.FlyStraightTo(to);
+  driver->Wait(0.98);
+  ASSERT_TRUE(node);
+  EXPECT_LT(glm::distance(node->Position(), to), 0.15f * glm::distance(from, to));
+  EXPECT_LT(node->scale.x, 0.55f);
+  driver->Wait(0.1);
+  EXPECT_FALSE(node);
 }
 
 TEST_F(Rewards, ThePopupGrantsOnceLaysOutRowsOfThreeAndFliesOnClosing) {

@@ -1,9 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/io/storage.h"
 #include "foundation/core/utils.h"
-#include "foundation/data/firebase_service_controller.h"
 #include "support/game_fixture.h"
 
 namespace tavora {

@@ -1,7 +1,6 @@
 #include "sdk/events/rankings.h"
 #include "sdk/mail/vek_mail_box.h"
 #include "sdk/sdk_fixture.h"
-#include "sdk/wire/json_helper.h"
 
 namespace tavora::vek {
 namespace {

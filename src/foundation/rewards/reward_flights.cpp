@@ -12,6 +12,7 @@ constexpr float kLegSeconds = 0.75f;
 constexpr float kRise = 1.5f;
 constexpr float kHopSeconds = 0.5f;
 constexpr float kPropFlightSeconds = 1;
+constexpr float kLandingScale = 0.5f;
 constexpr Vec2 kFallbackViewportTarget{0.15f, 0.1f};
 
 }  // namespace
@@ -52,9 +53,18 @@ void ItemProp::FlyToQueue() {
   tween::Sequence(node)
       .Append(tween::Move(node, Scattered(node.Position()), kHopSeconds).SetEase(Ease::InBack))
       .Append(tween::Move(node, destination, kPropFlightSeconds).SetEase(Ease::InBack))
-      .Join(tween::Scale(node, 0.5f, kPropFlightSeconds).SetEase(Ease::OutQuint))
+      .Join(tween::Scale(node, kLandingScale, kPropFlightSeconds).SetEase(Ease::OutQuint))
       .OnComplete([&node] { node.Destroy(); });
   RefreshQueueButton();
+}
+
+void ItemProp::FlyStraightTo(Vec2 target) {
+  Node& node = GetNode();
+  // The landing point is fixed in the layer's coordinates as it sets off, so a camera that moves meanwhile does not
+  // bend the flight.
+  tween::Move(node, target, kPropFlightSeconds).SetEase(Ease::InBack);
+  tween::Scale(node, kLandingScale, kPropFlightSeconds).SetEase(Ease::OutQuint);
+  node.Destroy(kPropFlightSeconds);
 }
 
 Vec2 Scattered(Vec2 point) { return point + Vec2{LookRng().Range(-1.0f, 1.0f), LookRng().Range(-1.0f, 1.0f)}; }

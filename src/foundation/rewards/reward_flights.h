@@ -28,6 +28,8 @@ class ItemProp : public Component {
   static ItemProp& Spawn(const Template& recipe, Vec2 spawnPos, const std::string& itemId);
   /// Hops aside, then flies to the reward queue, or off the board to the play button. Refreshes the queue button.
   void FlyToQueue();
+  /// Flies straight to a point in world units, shrinking to half, and is gone when it lands a second later.
+  void FlyStraightTo(Vec2 target);
 };
 
 /// A point up to one world unit from `point` along each axis.

@@ -3,7 +3,6 @@
 #include "board/items/item_data_base.h"
 #include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
-#include "foundation/core/resource_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/rewards/payout.h"
 #include "foundation/rewards/reward_panel_controller.h"

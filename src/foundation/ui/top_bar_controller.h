@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "engine/anim/tween.h"
 #include "engine/core/template.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message.h"

@@ -5,7 +5,6 @@
 #include "engine/core/singleton.h"
 #include "engine/core/template.h"
 #include "foundation/data/game_data.h"
-#include "foundation/rewards/payout.h"
 
 namespace tavora {
 

@@ -4,7 +4,7 @@
 #include "engine/core/state_machine.h"
 #include "engine/core/template.h"
 #include "foundation/core/message.h"
-#include "foundation/data/game_tables.h"
+#include "foundation/data/key_value.h"
 
 namespace tavora {
 

@@ -19,8 +19,6 @@ constexpr int kStarterPackLevel = 4;
 constexpr const char* kFurnitureWithStory = "1_112_1";
 // The worn skin and one other leave nothing to choose.
 constexpr int kMostSkinsWithoutChoice = 2;
-constexpr float kItemFlightSeconds = 1;
-constexpr float kItemLandingScale = 0.5f;
 
 }  // namespace
 
@@ -69,13 +67,8 @@ void MainMenuState::FlyReward(const KeyValue& reward) {
       topBar->SpawnEarnEffect(*currency, from, count * (item ? ResourceHelper::ValueOf(*item) : 1));
     return;
   }
-  for (int left = item ? count : 0; left > 0; --left) {
-    Node& prop = ItemProp::Spawn(itemPropTemplate, Scattered(from), reward.Key).GetNode();
-    // In the parent's coordinates, since the camera sets off at the same moment.
-    tween::LocalMove(prop, prop.WorldToParent(itemInQueuePosition->Center()), kItemFlightSeconds).SetEase(Ease::InBack);
-    tween::Scale(prop, kItemLandingScale, kItemFlightSeconds).SetEase(Ease::OutQuint);
-    prop.Destroy(kItemFlightSeconds);
-  }
+  for (int left = item ? count : 0; left > 0; --left)
+    ItemProp::Spawn(itemPropTemplate, Scattered(from), reward.Key).FlyStraightTo(itemInQueuePosition->Center());
 }
 
 }  // namespace tavora

@@ -91,10 +91,7 @@ void TaskDetailPanel::PayAndFly(const KeyValue& reward, Vec2 from) {
       bar->SpawnEarnEffect(*currency, from, ResourceHelper::ValueOf(*item));
       continue;
     }
-    Node& prop = ItemProp::Spawn(itemPropTemplate, from, item->ID).GetNode();
-    tween::Move(prop, itemInQueuePosition->Center(), kFlightSeconds).SetEase(Ease::InBack);
-    tween::Scale(prop, 0.5f, kFlightSeconds).SetEase(Ease::OutQuint);
-    prop.Destroy(kFlightSeconds);
+    ItemProp::Spawn(itemPropTemplate, from, item->ID).FlyStraightTo(itemInQueuePosition->Center());
   }
 }
 

@@ -1,8 +1,6 @@
 #include "platform/notifications.h"
 #include "sdk/ads/vek_ad_manager.h"
-#include "sdk/notify/notification_manager.h"
 #include "sdk/samples/samples_fixture.h"
-#include "sdk/samples/vek_sample.h"
 
 namespace tavora::vek {
 namespace {
