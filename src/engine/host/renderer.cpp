@@ -43,8 +43,9 @@ SDL_Texture* Renderer::Page(int index) {
   return pages[index].get();
 }
 
-void Renderer::Draw() {
-  display.Paint(painter);
+void Renderer::Paint() { display.Paint(painter); }
+
+void Renderer::Render() {
   for (const AtlasUpload& upload : painter.atlas.uploads) {
     const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
     SDL_UpdateTexture(Page(upload.page), &area, upload.bitmap.pixels.data(), area.w * 4);
@@ -53,6 +54,7 @@ void Renderer::Draw() {
   SDL_RenderSetClipRect(renderer.get(), nullptr);
   SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer.get());
+  drawCalls = 0;
   for (const Batch& batch : painter.list.batches) Submit(batch);
 }
 
@@ -61,6 +63,7 @@ void Renderer::Submit(const Batch& batch) {
   const SDL_Rect clip{low.x, static_cast<int>(Screen().size.y) - high.y, high.x - low.x, high.y - low.y};
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(renderer.get(), &clip);
+  ++drawCalls;
   const Vertex& first = painter.list.vertices[batch.firstVertex];
   constexpr int kStride = sizeof(Vertex);
   SDL_RenderGeometryRaw(renderer.get(), Page(batch.page), &first.position.x, kStride,
@@ -73,8 +76,15 @@ void Renderer::Present() {
     SDL_SetRenderTarget(renderer.get(), nullptr);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderCopy(renderer.get(), reduced.get(), nullptr, nullptr);
+    ++drawCalls;
   }
   SDL_RenderPresent(renderer.get());
+}
+
+void Renderer::Finish() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Bitmap Renderer::Capture() {
