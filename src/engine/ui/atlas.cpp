@@ -120,6 +120,10 @@ void Atlas::Trim() {
   // A screen that needs many pages by itself must not be rasterised again every frame.
   if (std::exchange(justCleared, false)) pagesInOneFrame = pageHeights.size();
   if (pageHeights.size() <= std::max(kUsualPages, pagesInOneFrame + 2)) return;
+  Clear();
+}
+
+void Atlas::Clear() {
   pictures.clear();
   glyphs.clear();
   white.reset();

@@ -39,6 +39,8 @@ class Atlas {
   const AtlasRegion& White();
   /// Starts afresh when too many pages have filled up. Call between frames only.
   void Trim();
+  /// Starts afresh. Call between frames only.
+  void Clear();
 
   std::vector<AtlasUpload> uploads;
 

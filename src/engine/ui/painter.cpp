@@ -1,5 +1,7 @@
 #include "engine/ui/painter.h"
 
+#include "engine/core/world.h"
+
 namespace tavora {
 namespace {
 
@@ -24,6 +26,12 @@ void Painter::Begin(Vec2 screenSize) {
   staged.clear();
   shapes.clear();
   pending.clear();
+  // The pages would still hold the last scene's pictures, and spread the new one over several pages and many batches.
+  // A scene changes behind the loading overlay, where rasterising it afresh goes unseen.
+  if (Node& active = Scenes().Active(); scene.Get() != &active) {
+    scene = active;
+    atlas.Clear();
+  }
   atlas.Trim();
 }
 

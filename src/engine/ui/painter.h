@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/node.h"
 #include "engine/ui/atlas.h"
 
 namespace tavora {
@@ -91,6 +92,8 @@ class Painter {
   bool IsClear(int batch, const Rect& bounds, int& tests) const;
 
   float screenHeight = 0;
+  /// The scene whose pictures fill the pages.
+  Ref<Node> scene;
   // Kept from frame to frame, so that a steady frame allocates nothing.
   std::vector<Vertex> staged;
   std::vector<Shape> shapes;
