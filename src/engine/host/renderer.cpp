@@ -6,6 +6,8 @@ namespace tavora {
 namespace {
 
 constexpr SDL_Color kBackground{0x28, 0x14, 0x0E, 0xFF};
+// Rasterising what a new screen shows is spread over frames of about this much of it each.
+constexpr double kRasterSecondsPerFrame = 0.008;
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -14,7 +16,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) : renderer(CreateRenderer(window)), painter(Service<Rasterizer>()) {}
+Renderer::Renderer(SDL_Window* window) : renderer(CreateRenderer(window)), painter(Service<Rasterizer>()) {
+  painter.atlas.rasterBudget = kRasterSecondsPerFrame;
+}
 
 Texture Renderer::MakeTexture(int access, glm::ivec2 size) const {
   return Texture(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
@@ -91,7 +95,10 @@ Bitmap Renderer::Capture() {
   Bitmap picture(static_cast<int>(Screen().size.x), static_cast<int>(Screen().size.y));
   const Texture target = MakeTexture(SDL_TEXTUREACCESS_TARGET, {picture.width, picture.height});
   SDL_SetRenderTarget(renderer.get(), target.get());
+  // A picture is whole.
+  const double budget = std::exchange(painter.atlas.rasterBudget, 0);
   Draw();
+  painter.atlas.rasterBudget = budget;
   SDL_RenderSetClipRect(renderer.get(), nullptr);
   const int failed =
       SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4);

@@ -32,7 +32,7 @@ void Painter::Begin(Vec2 screenSize) {
     scene = active;
     atlas.Clear();
   }
-  atlas.Trim();
+  atlas.StartFrame();
 }
 
 void Painter::End() {
@@ -69,6 +69,7 @@ void Painter::Blit(const AtlasRegion& region, const Rect& part, const Rect& targ
 }
 
 void Painter::Fan(const AtlasRegion& region, std::span<const Vec2> corners, const Rect& target, Color color) {
+  if (region.covers.Empty()) return;
   for (const Vec2 corner : corners) {
     const Vec2 stored = glm::clamp(corner, region.covers.min, region.covers.max);
     AddVertex(target.min + stored * target.Size(), Remap(stored, region.covers, region.uv), color);
