@@ -151,11 +151,14 @@ void RunBench() {
   std::vector<Row> rows;
 
   Figures frame = bench.Probe("frame", "board");
-  const double board = frame["board_frame"], floor = frame["floor_frame"], own = frame["board_own_work"];
+  const double board = frame["board_frame"], floor = frame["floor_frame"],
+               own = frame["board_update"] + frame["board_batching"];
   rows.push_back({"frame: full board, five orders, vs. the floor", Milliseconds(board), Milliseconds(floor),
                   Times(board / floor), "1.10x", board / floor <= 1.10});
-  rows.push_back({"own work in it (update, layout, batching)", Milliseconds(own), Milliseconds(floor),
-                  fmt::format("{:.1f} %", own / floor * 100), "10 %", own / floor <= 0.10});
+  rows.push_back({fmt::format("own work in it: update and layout {:.2f} ms, batching {:.2f} ms",
+                              frame["board_update"] * 1000, frame["board_batching"] * 1000),
+                  Milliseconds(own), Milliseconds(floor), fmt::format("{:.1f} %", own / floor * 100), "10 %",
+                  own / floor <= 0.10});
   rows.push_back({"draw calls: that frame", fmt::format("{}", frame["board_draw_calls"]), "", "", "30",
                   frame["board_draw_calls"] <= 30});
 

@@ -119,7 +119,7 @@ void MeasureBoardFrame(const Path& data) {
   game.RunUntil([] { return IsShowing(kMergeScene); }, "opened the board");
   game.Run(kSettleSeconds);
 
-  std::vector<double> frames, ownWork, floorFrames, allocations;
+  std::vector<double> frames, updates, batchings, floorFrames, allocations;
   int drawCalls = 0, allocatingFrames = 0;
   CountOnThisThread();
   for (int round = 0; round < kRounds; ++round) {
@@ -128,7 +128,8 @@ void MeasureBoardFrame(const Path& data) {
       const FrameTimes times = game.Step();
       const auto made = StopCounting();
       frames.push_back(WindowedGame::Total(times));
-      ownWork.push_back(times.update + times.batching);
+      updates.push_back(times.update);
+      batchings.push_back(times.batching);
       allocations.push_back(static_cast<double>(made));
       allocatingFrames += made > 0;
       drawCalls = std::max(drawCalls, game.window->DrawCalls());
@@ -141,7 +142,8 @@ void MeasureBoardFrame(const Path& data) {
     }
   }
   Print("board_frame", Median(frames));
-  Print("board_own_work", Median(ownWork));
+  Print("board_update", Median(updates));
+  Print("board_batching", Median(batchings));
   Print("floor_frame", Median(floorFrames));
   Print("board_draw_calls", drawCalls);
   Print("board_batches", static_cast<double>(game.window->LastFrame().batches.size()));
