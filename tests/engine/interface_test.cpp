@@ -171,6 +171,18 @@ TEST_F(Interface, AShapeJoinsAnEarlierBatchOfItsPageOnlyWhenNothingSinceLiesUnde
   }
 }
 
+TEST_F(Interface, PicturesBeyondAFramesRasterisingWaitForTheNextFrame) {
+  Atlas atlas(Service<Rasterizer>());
+  atlas.rasterBudget = 1e-9;
+  const Picture &first = Pictures().Get("window_icon"), &second = Pictures().Get("pill");
+  atlas.StartFrame();
+  EXPECT_FALSE(atlas.Picture(first, 1, false).covers.Empty());
+  EXPECT_TRUE(atlas.Picture(second, 1, false).covers.Empty()) << "over the budget";
+  EXPECT_FALSE(atlas.Picture(first, 2, false).covers.Empty()) << "another size stands in";
+  atlas.StartFrame();
+  EXPECT_FALSE(atlas.Picture(second, 1, false).covers.Empty());
+}
+
 TEST_F(Interface, TheFontsHaveEveryCharacterOfEveryLanguage) {
   for (const Language& language : Localization::Languages()) {
     const std::string file = fmt::format("texts/{}.json", language.code);
