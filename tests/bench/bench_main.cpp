@@ -112,16 +112,21 @@ class Bench {
   /// Runs a probe on a fresh copy of a saved game.
   Figures Probe(const std::string& name, const std::string& save) {
     std::fprintf(stderr, "Measuring %s...\n", name.c_str());
-    const Path copy = folder / fmt::format("run{}", ++runs);
-    std::filesystem::copy(folder / save, copy, std::filesystem::copy_options::recursive);
-    return Run(fmt::format("{} --probe {} --data {}", Quoted(Program("tavora-bench")), name, Quoted(copy)));
+    lastCopy = folder / fmt::format("run{}", ++runs);
+    std::filesystem::copy(folder / save, lastCopy, std::filesystem::copy_options::recursive);
+    return Run(fmt::format("{} --probe {} --data {}", Quoted(Program("tavora-bench")), name, Quoted(lastCopy)));
   }
-  static Figures ProbeFloor() { return Run(Quoted(Program("tavora-bench-floor"))); }
+  /// Runs the floor's own start, which draws the first frame that the last probe kept, or nothing.
+  Figures ProbeFloor(bool drawsFirstFrame) const {
+    const std::string program = Quoted(Program("tavora-bench-floor"));
+    return Run(drawsFirstFrame ? program + " " + Quoted(lastCopy / kFirstFrameFile) : program);
+  }
 
  private:
   static std::string Program(const std::string& name) { return (Path(ProgramFolder()) / name).string(); }
 
   Path folder;
+  Path lastCopy;
   int runs = 0;
 };
 
@@ -173,7 +178,7 @@ void RunBench() {
   std::vector<double> gameStarts, floorStarts;
   for (int repeat = 0; repeat < kStartRepeats; ++repeat) {
     gameStarts.push_back(bench.Probe("first-frame", "board")["first_frame"]);
-    floorStarts.push_back(Bench::ProbeFloor()["first_frame"]);
+    floorStarts.push_back(bench.ProbeFloor(true)["first_frame"]);
   }
   const double gameStart = MedianOf(gameStarts), floorStart = MedianOf(floorStarts);
   rows.push_back({"start to first frame", Milliseconds(gameStart), Milliseconds(floorStart),
@@ -194,7 +199,8 @@ void RunBench() {
                     Times(slowest / steady), "5x", slowest / steady <= 5});
   }
 
-  const double floorPeak = Bench::ProbeFloor()["peak_memory"], gamePeak = finished["peak_memory"];
+  // Without the game's pages, which count as the game's.
+  const double floorPeak = bench.ProbeFloor(false)["peak_memory"], gamePeak = finished["peak_memory"];
   rows.push_back({"peak memory: a finished game, above the floor", MiB(gamePeak), MiB(floorPeak),
                   MiB(gamePeak - floorPeak), "80 MiB", gamePeak - floorPeak <= 80 * kMiB});
 

@@ -7,9 +7,6 @@
 namespace tavora::bench {
 namespace {
 
-// Only the cost of sampling matters here, not what the pages show, so they hold one translucent colour.
-constexpr std::uint32_t kPageFill = 0x80C0A060;
-
 long StatusField(const std::string& name) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
@@ -17,7 +14,37 @@ long StatusField(const std::string& name) {
   return 0;
 }
 
+template <class T>
+void WriteAll(std::ofstream& out, const std::vector<T>& items) {
+  const std::uint64_t count = items.size();
+  out.write(reinterpret_cast<const char*>(&count), sizeof count);
+  out.write(reinterpret_cast<const char*>(items.data()), static_cast<std::streamsize>(count * sizeof(T)));
+}
+
+template <class T>
+bool ReadAll(std::ifstream& in, std::vector<T>& items) {
+  std::uint64_t count = 0;
+  if (!in.read(reinterpret_cast<char*>(&count), sizeof count) || count > (1u << 24)) return false;
+  items.resize(count);
+  return static_cast<bool>(
+      in.read(reinterpret_cast<char*>(items.data()), static_cast<std::streamsize>(count * sizeof(T))));
+}
+
 }  // namespace
+
+void WriteDrawList(const DrawList& list, const std::string& file) {
+  std::ofstream out(file, std::ios::binary);
+  WriteAll(out, list.vertices);
+  WriteAll(out, list.indices);
+  WriteAll(out, list.batches);
+}
+
+DrawList ReadDrawList(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  DrawList list;
+  if (!ReadAll(in, list.vertices) || !ReadAll(in, list.indices) || !ReadAll(in, list.batches)) return {};
+  return list;
+}
 
 Floor::Floor(glm::ivec2 size, int x) : size(size) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
@@ -35,12 +62,11 @@ Floor::~Floor() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// What the pages show does not change what sampling them costs, so they are left as the driver makes them.
 SDL_Texture* Floor::Page(int index) {
   while (std::ssize(pages) <= index) {
     SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, Atlas::kPageSize,
                                           Atlas::kPageSize);
-    const std::vector<std::uint32_t> pixels(Atlas::kPageSize * Atlas::kPageSize, kPageFill);
-    SDL_UpdateTexture(page, nullptr, pixels.data(), Atlas::kPageSize * 4);
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
     pages.push_back(page);
   }

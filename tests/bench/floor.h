@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/painter.h"
@@ -31,6 +32,11 @@ class Floor {
   SDL_Renderer* renderer = nullptr;
   std::vector<SDL_Texture*> pages;
 };
+
+/// Keeps a frame's triangles for the floor's own start, which draws the game's first frame.
+void WriteDrawList(const DrawList& list, const std::string& file);
+/// An empty list when the file cannot be read.
+DrawList ReadDrawList(const std::string& file);
 
 /// The peak resident memory of this process so far, in bytes.
 long PeakMemory();

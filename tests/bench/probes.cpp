@@ -175,13 +175,14 @@ void MeasureFinishedGame(const Path& data) {
   Print("peak_memory", static_cast<double>(PeakMemory()));
 }
 
-// The start as `tavora` makes it, up to its first frame on the screen.
+// The start as `tavora` makes it, up to its first frame on the screen. That frame's triangles are kept for the floor.
 void MeasureFirstFrame(const Path& data) {
   RequireDisplay();
   WindowedGame game(data);
   game.Step();
   std::printf("first_frame\n");
   std::fflush(stdout);
+  WriteDrawList(game.window->LastFrame(), data / kFirstFrameFile);
 }
 
 // The start at the real pace of the window, up to a restaurant that takes a tap.

@@ -11,6 +11,9 @@ namespace tavora::bench {
 /// The pixels of the game's window, and of the floor's.
 inline constexpr glm::ivec2 kWindowSize{540, 960};
 
+/// Where the probe of the first frame keeps that frame's triangles, in its data folder.
+inline constexpr const char* kFirstFrameFile = "first_frame.triangles";
+
 /// Runs the probe of that name on the game saved in `data`. Throws for an unknown name.
 void RunProbe(const std::string& name, const Path& data);
 
