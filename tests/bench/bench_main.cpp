@@ -145,7 +145,7 @@ std::string Times(double ratio) { return fmt::format("{:.2f}x", ratio); }
 std::string MiB(double bytes) { return fmt::format("{:.1f} MiB", bytes / kMiB); }
 
 void PrintTable(const std::vector<Row>& rows) {
-  constexpr const char* kFormat = "{:<52} {:>18} {:>11} {:>9} {:>7}  {}\n";
+  constexpr const char* kFormat = "{:<64} {:>18} {:>11} {:>9} {:>7}  {}\n";
   fmt::print(kFormat, "what", "measured", "floor", "ratio", "limit", "");
   for (const Row& row : rows)
     fmt::print(kFormat, row.what, row.measured, row.floor, row.ratio, row.limit, row.passes ? "pass" : "FAIL");
