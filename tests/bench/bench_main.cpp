@@ -130,11 +130,6 @@ class Bench {
   int runs = 0;
 };
 
-double MedianOf(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 struct Row {
   std::string what, measured, floor, ratio, limit;
   bool passes;
@@ -180,14 +175,14 @@ void RunBench() {
     gameStarts.push_back(bench.Probe("first-frame", "board")["first_frame"]);
     floorStarts.push_back(bench.ProbeFloor(true)["first_frame"]);
   }
-  const double gameStart = MedianOf(gameStarts), floorStart = MedianOf(floorStarts);
+  const double gameStart = Median(gameStarts), floorStart = Median(floorStarts);
   rows.push_back({"start to first frame", Milliseconds(gameStart), Milliseconds(floorStart),
                   Times(gameStart / floorStart), "1.25x", gameStart / floorStart <= 1.25});
 
   std::vector<double> playable;
   for (int repeat = 0; repeat < kPlayableRepeats; ++repeat)
     playable.push_back(bench.Probe("playable", "board")["playable"]);
-  const double arrival = MedianOf(playable);
+  const double arrival = Median(playable);
   rows.push_back({"start to a playable restaurant, vs. its waits", fmt::format("{:.2f} s", arrival),
                   fmt::format("{:.2f} s", kStartUpWaits), Times(arrival / kStartUpWaits), "1.10x",
                   arrival / kStartUpWaits <= 1.10});

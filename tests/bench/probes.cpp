@@ -32,12 +32,6 @@ constexpr double kSwitchStepSeconds = 1.0 / 20;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
-  return values[values.size() / 2];
-}
-
 void Print(const char* name, double value) {
   std::printf("%s %.6g\n", name, value);
   std::fflush(stdout);
@@ -247,6 +241,12 @@ void MeasureSwitches(const Path& data) {
 }
 
 }  // namespace
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+  return values[values.size() / 2];
+}
 
 void RunProbe(const std::string& name, const Path& data) {
   if (name == "frame") return MeasureBoardFrame(data);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/io/files.h"
 
@@ -13,6 +14,9 @@ inline constexpr glm::ivec2 kWindowSize{540, 960};
 
 /// Where the probe of the first frame keeps that frame's triangles, in its data folder.
 inline constexpr const char* kFirstFrameFile = "first_frame.triangles";
+
+/// The middle one of `values`, or 0 when there are none.
+double Median(std::vector<double> values);
 
 /// Runs the probe of that name on the game saved in `data`. Throws for an unknown name.
 void RunProbe(const std::string& name, const Path& data);
