@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kArrivalLimit = 60;
 constexpr double kSettleSeconds = 3;
-constexpr int kRounds = 5;
+constexpr int kRounds = 10;
 constexpr int kFramesPerRound = 60;
 constexpr double kPanelSeconds = 2;
 constexpr int kSwitchesEarly = 10, kSwitchesLate = 200;
