@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run samples test sheets screenshots sanitize soak playthrough format check-format configure packages clean
+.PHONY: all run samples test sheets screenshots sanitize soak playthrough bench format check-format configure packages clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -38,6 +38,11 @@ soak:
 	  CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
 
 playthrough: play-Playthrough
+
+# Speed and memory, side by side with a bare SDL loop, in the real window; under Xvfb when there is no display.
+bench: all
+	@if [ -n "$$DISPLAY" ]; then SDL_AUDIODRIVER=dummy $(BUILD)/tavora-bench; \
+	else SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/tavora-bench; fi
 
 # Runs one suite outside ctest, which would cut it off and hide what it prints.
 play-%: all

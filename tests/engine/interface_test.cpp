@@ -1,6 +1,7 @@
 #include "engine/io/json.h"
 #include "engine/stage/camera.h"
 #include "engine/ui/input.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/rasterizer.h"
 #include "scenes/kit/kit.h"
 #include "support/driver_fixture.h"
@@ -140,6 +141,55 @@ TEST_F(Interface, TextWrapsBetweenWordsOrIdeographsAndShrinksToItsBox) {
   driver->Frame();
   EXPECT_LT(box->Shrinkage(), 0.8f) << "a word shrinks rather than breaks";
   EXPECT_NEAR(line.node.Size().x, 300, 0.1f);
+}
+
+TEST_F(Interface, AShapeJoinsAnEarlierBatchOfItsPageOnlyWhenNothingSinceLiesUnderIt) {
+  struct Shape {
+    int page;
+    float left;
+    bool clipped = false;
+  };
+  struct Case {
+    std::vector<Shape> shapes;
+    /// Each batch's page and the left edges of its shapes, in the order drawn.
+    std::vector<std::pair<int, std::vector<float>>> batches;
+  };
+  // Shapes are 10 wide, so those 5 apart overlap and those 20 apart do not.
+  const Case cases[] = {
+      {{{0, 0}, {1, 20}, {0, 40}}, {{0, {0, 40}}, {1, {20}}}},
+      {{{0, 0}, {1, 20}, {0, 25}}, {{0, {0}}, {1, {20}}, {0, {25}}}},
+      {{{0, 0}, {1, 20}, {0, 40}, {1, 45}}, {{0, {0, 40}}, {1, {20, 45}}}},
+      {{{0, 0}, {0, 20, true}, {0, 40}}, {{0, {0, 40}}, {0, {20}}}},
+  };
+  Painter painter(Service<Rasterizer>());
+  for (const Case& c : cases) {
+    painter.Begin(Screen().size);
+    for (const Shape& shape : c.shapes) {
+      painter.clip = shape.clipped ? Rect{Vec2{0}, Vec2{100}} : Rect{Vec2{0}, Screen().size};
+      painter.Quad(shape.page, {Vec2{0}, Vec2{1}}, {{shape.left, 0}, {shape.left + 10, 10}}, Color{1, 1, 1, 1});
+    }
+    painter.End();
+    std::vector<std::pair<int, std::vector<float>>> batches;
+    for (const Batch& batch : painter.list.batches) {
+      auto& [page, lefts] = batches.emplace_back(batch.page, std::vector<float>{});
+      for (int corner = 0; corner < batch.vertexCount; corner += 4)
+        lefts.push_back(painter.list.vertices[batch.firstVertex + corner].position.x);
+      EXPECT_EQ(batch.indexCount, batch.vertexCount / 4 * 6);
+    }
+    EXPECT_EQ(batches, c.batches) << "case " << &c - cases;
+  }
+}
+
+TEST_F(Interface, PicturesBeyondAFramesRasterisingWaitForTheNextFrame) {
+  Atlas atlas(Service<Rasterizer>());
+  atlas.rasterBudget = 1e-9;
+  const Picture &first = Pictures().Get("window_icon"), &second = Pictures().Get("pill");
+  atlas.StartFrame();
+  EXPECT_FALSE(atlas.Picture(first, 1, false).covers.Empty());
+  EXPECT_TRUE(atlas.Picture(second, 1, false).covers.Empty()) << "over the budget";
+  EXPECT_FALSE(atlas.Picture(first, 2, false).covers.Empty()) << "another size stands in";
+  atlas.StartFrame();
+  EXPECT_FALSE(atlas.Picture(second, 1, false).covers.Empty());
 }
 
 TEST_F(Interface, TheFontsHaveEveryCharacterOfEveryLanguage) {

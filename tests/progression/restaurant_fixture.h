@@ -5,6 +5,7 @@
 #include "progression/decoration/decoration_item.h"
 #include "progression/decoration/restaurant_camera.h"
 #include "support/game_fixture.h"
+#include "support/play_state.h"
 
 namespace tavora {
 
@@ -19,9 +20,7 @@ class RestaurantTest : public GameTest {
   /// Starts at a level with its milestones claimed and no offer due.
   void StartQuietly(int level, const std::function<void(GameData&)>& prepare = nullptr) {
     StartAtLevel(level, [&](GameData& record) {
-      while (Store().GetCurrentMilestonesData() && Store().GetCurrentMilestonesData()->LevelRequire.back() < level)
-        ++record.Day;
-      Prefs().SetInt("Ad_EnergyChest_1", DateTime::Now().DayOfYear());
+      QuietenRestaurant(level);
       if (prepare) prepare(record);
     });
     driver->Wait(1.5);

@@ -79,7 +79,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double limit) {
   return true;
 }
 
-Node* Driver::Find(std::string_view name) const {
+Node* Driver::Find(std::string_view name) {
   DisplayList display;
   std::vector<Node*> candidates;
   for (const Displayed& shown : display.Collect())
@@ -87,22 +87,22 @@ Node* Driver::Find(std::string_view name) const {
   return candidates.empty() ? nullptr : FirstInTree(Scenes().Root(), candidates);
 }
 
-Node& Driver::Get(std::string_view name) const {
+Node& Driver::Get(std::string_view name) {
   if (Node* node = Find(name)) return *node;
   throw std::runtime_error(fmt::format("no visible node is named {}", name));
 }
 
-std::string Driver::TextOf(std::string_view name) const {
+std::string Driver::TextOf(std::string_view name) {
   const Text* text = Get(name).GetInChildren<Text>();
   return text ? text->GetText() : "";
 }
 
-bool Driver::CanTap(std::string_view name) const {
+bool Driver::CanTap(std::string_view name) {
   const Node* node = Find(name);
   return node && CanTap(*node);
 }
 
-bool Driver::CanTap(const Node& node) const {
+bool Driver::CanTap(const Node& node) {
   return Reaches(Input().HitTest(node.ScreenRect().Center()), node) && IsInteractable(node);
 }
 

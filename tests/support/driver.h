@@ -47,13 +47,13 @@ class Driver {
   bool WaitUntil(const std::function<bool()>& condition, double limit = 30);
 
   /// The first visible node with that name or path ending ("Shop/BtnClose"), in the order of the tree.
-  Node* Find(std::string_view name) const;
+  static Node* Find(std::string_view name);
   /// Like `Find`, but throws when there is none.
-  Node& Get(std::string_view name) const;
+  static Node& Get(std::string_view name);
   /// The first text on or under the node.
-  std::string TextOf(std::string_view name) const;
-  bool CanTap(std::string_view name) const;
-  bool CanTap(const Node& node) const;
+  static std::string TextOf(std::string_view name);
+  static bool CanTap(std::string_view name);
+  static bool CanTap(const Node& node);
   static Vec2 CenterOf(const Node& node);
 
   void Tap(std::string_view name) { Tap(Get(name)); }

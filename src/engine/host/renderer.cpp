@@ -6,6 +6,8 @@ namespace tavora {
 namespace {
 
 constexpr SDL_Color kBackground{0x28, 0x14, 0x0E, 0xFF};
+// Rasterising what a new screen shows is spread over frames of about this much of it each.
+constexpr double kRasterSecondsPerFrame = 0.008;
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -14,7 +16,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) : renderer(CreateRenderer(window)), painter(Service<Rasterizer>()) {}
+Renderer::Renderer(SDL_Window* window) : renderer(CreateRenderer(window)), painter(Service<Rasterizer>()) {
+  painter.atlas.rasterBudget = kRasterSecondsPerFrame;
+}
 
 Texture Renderer::MakeTexture(int access, glm::ivec2 size) const {
   return Texture(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
@@ -43,8 +47,9 @@ SDL_Texture* Renderer::Page(int index) {
   return pages[index].get();
 }
 
-void Renderer::Draw() {
-  display.Paint(painter);
+void Renderer::Paint() { display.Paint(painter); }
+
+void Renderer::Render() {
   for (const AtlasUpload& upload : painter.atlas.uploads) {
     const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
     SDL_UpdateTexture(Page(upload.page), &area, upload.bitmap.pixels.data(), area.w * 4);
@@ -53,6 +58,7 @@ void Renderer::Draw() {
   SDL_RenderSetClipRect(renderer.get(), nullptr);
   SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(renderer.get());
+  drawCalls = 0;
   for (const Batch& batch : painter.list.batches) Submit(batch);
 }
 
@@ -61,6 +67,7 @@ void Renderer::Submit(const Batch& batch) {
   const SDL_Rect clip{low.x, static_cast<int>(Screen().size.y) - high.y, high.x - low.x, high.y - low.y};
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(renderer.get(), &clip);
+  ++drawCalls;
   const Vertex& first = painter.list.vertices[batch.firstVertex];
   constexpr int kStride = sizeof(Vertex);
   SDL_RenderGeometryRaw(renderer.get(), Page(batch.page), &first.position.x, kStride,
@@ -73,15 +80,25 @@ void Renderer::Present() {
     SDL_SetRenderTarget(renderer.get(), nullptr);
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderCopy(renderer.get(), reduced.get(), nullptr, nullptr);
+    ++drawCalls;
   }
   SDL_RenderPresent(renderer.get());
+}
+
+void Renderer::Finish() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Bitmap Renderer::Capture() {
   Bitmap picture(static_cast<int>(Screen().size.x), static_cast<int>(Screen().size.y));
   const Texture target = MakeTexture(SDL_TEXTUREACCESS_TARGET, {picture.width, picture.height});
   SDL_SetRenderTarget(renderer.get(), target.get());
+  // A picture is whole.
+  const double budget = std::exchange(painter.atlas.rasterBudget, 0);
   Draw();
+  painter.atlas.rasterBudget = budget;
   SDL_RenderSetClipRect(renderer.get(), nullptr);
   const int failed =
       SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4);

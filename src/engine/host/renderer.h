@@ -16,8 +16,19 @@ class Renderer {
 
   /// Answers the size at which to draw: the window's, scaled down to `widest` pixels across unless that is 0.
   Vec2 FitOutput(int widest);
-  void Draw();
+  void Draw() {
+    Paint();
+    Render();
+  }
+  /// Collects the world's triangles into batches.
+  void Paint();
+  /// Hands the batches to the graphics driver.
+  void Render();
   void Present();
+  /// Returns once the frame is really drawn. Presenting does not wait with every driver, so timing needs this.
+  void Finish();
+  /// The calls that drew the last frame.
+  int DrawCalls() const { return drawCalls; }
   /// Draws at the size of the world's screen, and reads the pixels back.
   Bitmap Capture();
   /// The last frame's triangles.
@@ -33,6 +44,7 @@ class Renderer {
   /// What frames are drawn into while the window is wider than the limit.
   Texture reduced;
   glm::ivec2 reducedSize{0};
+  int drawCalls = 0;
   DisplayList display;
   Painter painter;
 };

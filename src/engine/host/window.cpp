@@ -21,21 +21,26 @@ int WidthFor(int height) {
   return static_cast<int>(static_cast<float>(height) * kReferenceScreen.x / kReferenceScreen.y);
 }
 
-SDL_Window* OpenPortraitWindow(const std::string& title) {
+// The window takes a share of the display, unless a size is asked for.
+SDL_Window* OpenPortraitWindow(const std::string& title, glm::ivec2 size) {
   SDL_Rect display{0, 0, 0, kSmallestHeight};
   SDL_GetDisplayUsableBounds(0, &display);
   const int height = std::max(kSmallestHeight, static_cast<int>(static_cast<float>(display.h) * kShareOfDisplay));
-  SDL_Window* window =
-      Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-              "cannot open a window");
+  if (size.x <= 0 || size.y <= 0) size = {WidthFor(height), height};
+  SDL_Window* window = Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                                size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                               "cannot open a window");
   SDL_SetWindowMinimumSize(window, WidthFor(kSmallestHeight), kSmallestHeight);
   return window;
 }
 
-class Window {
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+}  // namespace
+
+class GameWindow::Parts {
  public:
-  explicit Window(const std::string& title) : window(OpenPortraitWindow(title)), renderer(window.get()) {}
+  Parts(const std::string& title, glm::ivec2 size) : window(OpenPortraitWindow(title, size)), renderer(window.get()) {}
 
   void SetIcon(const std::string& picture) {
     Bitmap icon = Service<Rasterizer>().Svg(Pictures().Get(picture).svg, kIconSize, kIconSize);
@@ -44,24 +49,41 @@ class Window {
     if (surface) SDL_SetWindowIcon(window.get(), surface.get());
   }
 
-  void Run() {
+  void Run(const std::function<bool()>& stop) {
     while (!world.QuitRequested()) {
       SDL_Event event;
       if (minimised && SDL_WaitEvent(&event)) Handle(event);
-      while (SDL_PollEvent(&event)) Handle(event);
+      HandleEvents();
       if (!minimised) RunFrame();
+      if (stop && stop()) return;
     }
     world.Quit();
+  }
+
+  void HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event);
+  }
+
+  FrameTimes Frame(double seconds) {
+    FrameTimes times;
+    Clock::time_point start = Clock::now();
+    Screen().size = renderer.FitOutput(Device().widestResolution);
+    world.Step(seconds);
+    Device().sleepTimeout == DeviceInfo::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    times.update = SecondsSince(std::exchange(start, Clock::now()));
+    renderer.Paint();
+    times.batching = SecondsSince(std::exchange(start, Clock::now()));
+    renderer.Render();
+    renderer.Present();
+    times.drawing = SecondsSince(start);
+    return times;
   }
 
  private:
   void RunFrame() {
     const Clock::time_point start = Clock::now();
-    Screen().size = renderer.FitOutput(Device().widestResolution);
-    world.Step(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count());
-    Device().sleepTimeout == DeviceInfo::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-    renderer.Draw();
-    renderer.Present();
+    Frame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count());
     // A little short of the frame, so that the display's own beat sets the pace where there is one.
     std::this_thread::sleep_until(start + std::chrono::duration<double>(0.97 / std::max(Device().targetFrameRate, 1)));
   }
@@ -117,12 +139,23 @@ class Window {
   World& world = World::Current();
   Subsystem video{SDL_INIT_VIDEO};
   Owned<SDL_Window, SDL_DestroyWindow> window;
-  Renderer renderer;
   Clock::time_point lastFrame = Clock::now();
   bool minimised = false;
+
+ public:
+  Renderer renderer;
 };
 
-}  // namespace
+GameWindow::GameWindow(const std::string& title, glm::ivec2 size) : parts(std::make_unique<Parts>(title, size)) {}
+GameWindow::~GameWindow() = default;
+
+void GameWindow::SetIcon(const std::string& picture) { parts->SetIcon(picture); }
+void GameWindow::Run(const std::function<bool()>& stop) { parts->Run(stop); }
+void GameWindow::HandleEvents() { parts->HandleEvents(); }
+FrameTimes GameWindow::Frame(double seconds) { return parts->Frame(seconds); }
+void GameWindow::Finish() { parts->renderer.Finish(); }
+int GameWindow::DrawCalls() const { return parts->renderer.DrawCalls(); }
+const DrawList& GameWindow::LastFrame() const { return parts->renderer.LastFrame(); }
 
 void RequireDisplay() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -135,7 +168,7 @@ void RequireDisplay() {
 }
 
 void RunInWindow(const std::string& title, const std::string& iconPicture) {
-  Window window(title);
+  GameWindow window(title);
   window.SetIcon(iconPicture);
   window.Run();
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/atlas.h"
 
+#include <chrono>
+
 #include "engine/ui/bitmap_edits.h"
 
 namespace tavora {
@@ -44,7 +46,18 @@ const AtlasRegion& Atlas::Picture(const tavora::Picture& picture, float scale, b
     if (raster.grey != grey || raster.step < step || raster.step > step + kStepsServed) continue;
     if (!best || raster.step < best->step) best = &raster;
   }
-  return best ? best->region : rasters.emplace_back(Rasterize(picture, step, grey)).region;
+  if (best) return best->region;
+  if (rasterBudget > 0 && spent >= rasterBudget) return StandIn(rasters, grey);
+  const auto start = std::chrono::steady_clock::now();
+  const AtlasRegion& region = rasters.emplace_back(Rasterize(picture, step, grey)).region;
+  spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return region;
+}
+
+const AtlasRegion& Atlas::StandIn(const std::vector<Raster>& rasters, bool grey) {
+  static const AtlasRegion kNothing{};
+  const auto other = std::ranges::find(rasters, grey, &Raster::grey);
+  return other == rasters.end() ? kNothing : other->region;
 }
 
 Atlas::Raster Atlas::Rasterize(const tavora::Picture& picture, int step, bool grey) {
@@ -116,10 +129,15 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   return shelves.emplace_back(Shelf{static_cast<int>(page - pageHeights.begin()), y, shelfHeight, 0});
 }
 
-void Atlas::Trim() {
+void Atlas::StartFrame() {
+  spent = 0;
   // A screen that needs many pages by itself must not be rasterised again every frame.
   if (std::exchange(justCleared, false)) pagesInOneFrame = pageHeights.size();
   if (pageHeights.size() <= std::max(kUsualPages, pagesInOneFrame + 2)) return;
+  Clear();
+}
+
+void Atlas::Clear() {
   pictures.clear();
   glyphs.clear();
   white.reset();

@@ -37,10 +37,16 @@ class Atlas {
   const AtlasRegion& Glyph(char32_t character, int pixelSize, int outline);
   /// Opaque white, for flat colours.
   const AtlasRegion& White();
-  /// Starts afresh when too many pages have filled up. Call between frames only.
-  void Trim();
+  /// Starts a frame's count of rasterising, and afresh when too many pages have filled up. Call between frames only.
+  void StartFrame();
+  /// Starts afresh. Call between frames only.
+  void Clear();
 
   std::vector<AtlasUpload> uploads;
+  /// The seconds that one frame may spend rasterising pictures, or 0 for no limit. A picture beyond them shows at
+  /// another of its sizes, or not at all, until a later frame rasterises it; so opening a screen full of new pictures
+  /// takes a few short frames instead of one long one.
+  double rasterBudget = 0;
 
  private:
   struct Raster {
@@ -54,6 +60,8 @@ class Atlas {
     int page, y, height, used;
   };
   Raster Rasterize(const tavora::Picture& picture, int step, bool grey);
+  /// What stands in for a picture that waits for its turn.
+  static const AtlasRegion& StandIn(const std::vector<Raster>& rasters, bool grey);
   const AtlasRegion& Pixels(const tavora::Picture& picture);
   AtlasRegion Store(const Bitmap& bitmap, Rect covers);
   Shelf& ShelfFor(int width, int height);
@@ -65,6 +73,7 @@ class Atlas {
   std::vector<Shelf> shelves;
   std::vector<int> pageHeights;
   size_t pagesInOneFrame = 0;
+  double spent = 0;
   bool justCleared = false;
 };
 

@@ -58,6 +58,7 @@ void DisplayList::Paint(Painter& painter) {
     painter.clip = shown.clip;
     graphic->Draw(painter, shown.rect);
   }
+  painter.End();
 }
 
 Node* DisplayList::HitTest(Vec2 point) {

@@ -1,5 +1,7 @@
 #include "engine/ui/painter.h"
 
+#include "engine/core/world.h"
+
 namespace tavora {
 namespace {
 
@@ -10,14 +12,53 @@ Vec2 Remap(Vec2 point, const Rect& from, const Rect& to) {
 
 std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
+// How many earlier shapes a shape is tested against before it settles for a batch of its own.
+constexpr int kMostOverlapTests = 256;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 }  // namespace
 
 void Painter::Begin(Vec2 screenSize) {
   screenHeight = screenSize.y;
-  list.vertices.clear();
-  list.indices.clear();
+  staged.clear();
+  shapes.clear();
+  pending.clear();
+  // The pages would still hold the last scene's pictures, and spread the new one over several pages and many batches.
+  // A scene changes behind the loading overlay, where rasterising it afresh goes unseen.
+  if (Node& active = Scenes().Active(); scene.Get() != &active) {
+    scene = active;
+    atlas.Clear();
+  }
+  atlas.StartFrame();
+}
+
+void Painter::End() {
   list.batches.clear();
-  atlas.Trim();
+  int vertexCount = 0, indexCount = 0;
+  for (const Pending& batch : pending) {
+    list.batches.push_back({batch.page, batch.clip, vertexCount, 0, indexCount, 0});
+    vertexCount += batch.vertexCount;
+    indexCount += batch.indexCount;
+  }
+  list.vertices.resize(vertexCount);
+  list.indices.resize(indexCount);
+  // Each batch fills its own stretch, in the order that its shapes came.
+  for (const Shape& shape : shapes) {
+    Batch& batch = list.batches[shape.batch];
+    const int first = std::exchange(batch.vertexCount, batch.vertexCount + shape.cornerCount);
+    std::copy_n(staged.begin() + shape.firstVertex, shape.cornerCount,
+                list.vertices.begin() + batch.firstVertex + first);
+    int* index = &list.indices[batch.firstIndex + batch.indexCount];
+    for (int i = 1; i + 1 < shape.cornerCount; ++i, index += 3) {
+      index[0] = first;
+      index[1] = first + i;
+      index[2] = first + i + 1;
+    }
+    batch.indexCount += 3 * (shape.cornerCount - 2);
+  }
 }
 
 void Painter::Blit(const AtlasRegion& region, const Rect& part, const Rect& target, Color color) {
@@ -28,6 +69,7 @@ void Painter::Blit(const AtlasRegion& region, const Rect& part, const Rect& targ
 }
 
 void Painter::Fan(const AtlasRegion& region, std::span<const Vec2> corners, const Rect& target, Color color) {
+  if (region.covers.Empty()) return;
   for (const Vec2 corner : corners) {
     const Vec2 stored = glm::clamp(corner, region.covers.min, region.covers.max);
     AddVertex(target.min + stored * target.Size(), Remap(stored, region.covers, region.uv), color);
@@ -45,26 +87,47 @@ void Painter::Quad(int page, const Rect& uv, const Rect& target, Color color) {
 }
 
 void Painter::Triangle(int page, std::span<const Vertex, 3> corners) {
-  list.vertices.insert(list.vertices.end(), corners.begin(), corners.end());
+  staged.insert(staged.end(), corners.begin(), corners.end());
   CloseFan(page, 3);
 }
 
 void Painter::AddVertex(Vec2 point, Vec2 uv, Color color) {
   const Vec2 onScreen = transform * point;
-  list.vertices.push_back({{onScreen.x, screenHeight - onScreen.y},
-                           {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * alpha)},
-                           uv});
+  staged.push_back({{onScreen.x, screenHeight - onScreen.y},
+                    {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * alpha)},
+                    uv});
 }
 
 void Painter::CloseFan(int page, int cornerCount) {
-  if (list.batches.empty() || list.batches.back().page != page || list.batches.back().clip != clip) {
-    const int firstVertex = static_cast<int>(list.vertices.size()) - cornerCount;
-    list.batches.push_back({page, clip, firstVertex, 0, static_cast<int>(list.indices.size()), 0});
+  const int first = static_cast<int>(staged.size()) - cornerCount;
+  Rect bounds{staged[first].position, staged[first].position};
+  for (int i = first + 1; i < first + cornerCount; ++i) {
+    bounds.min = glm::min(bounds.min, staged[i].position);
+    bounds.max = glm::max(bounds.max, staged[i].position);
   }
-  Batch& batch = list.batches.back();
-  const int first = std::exchange(batch.vertexCount, batch.vertexCount + cornerCount);
-  for (int i = 1; i + 1 < cornerCount; ++i) list.indices.insert(list.indices.end(), {first, first + i, first + i + 1});
-  batch.indexCount = static_cast<int>(list.indices.size()) - batch.firstIndex;
+  const int batch = BatchFor(page, bounds);
+  Pending& joined = pending[batch];
+  shapes.push_back({batch, first, cornerCount, bounds, joined.lastShape});
+  joined.lastShape = static_cast<int>(shapes.size()) - 1;
+  joined.vertexCount += cornerCount;
+  joined.indexCount += 3 * (cornerCount - 2);
+}
+
+// The latest batch of the same page and clip, unless a shape of a later batch lies under this one; else a new batch.
+int Painter::BatchFor(int page, const Rect& bounds) {
+  int tests = 0;
+  for (int batch = static_cast<int>(pending.size()) - 1; batch >= 0; --batch) {
+    if (pending[batch].page == page && pending[batch].clip == clip) return batch;
+    if (!IsClear(batch, bounds, tests)) break;
+  }
+  pending.push_back({page, clip, -1, 0, 0});
+  return static_cast<int>(pending.size()) - 1;
+}
+
+bool Painter::IsClear(int batch, const Rect& bounds, int& tests) const {
+  for (int shape = pending[batch].lastShape; shape >= 0; shape = shapes[shape].previous)
+    if (++tests > kMostOverlapTests || Overlap(shapes[shape].bounds, bounds)) return false;
+  return true;
 }
 
 }  // namespace tavora

@@ -1,10 +1,13 @@
-// Collects the triangles of a frame, in batches that share a page and a clip rectangle.
+// Collects the triangles of a frame, in batches that share a page and a clip rectangle. A shape joins an earlier batch
+// of its page when nothing drawn since then lies under it, so that pictures and text on different pages do not split
+// the frame into many small batches.
 #pragma once
 
 #include <array>
 #include <span>
 #include <vector>
 
+#include "engine/core/node.h"
 #include "engine/ui/atlas.h"
 
 namespace tavora {
@@ -39,6 +42,8 @@ class Painter {
 
   /// Empties the list for a new frame.
   void Begin(Vec2 screenSize);
+  /// Puts the frame's shapes into `list`, batch by batch.
+  void End();
   /// The picture, sharp when one of its units covers `density` of the node's.
   const AtlasRegion& Raster(const Picture& picture, float density, bool grey) {
     return atlas.Picture(picture, density * detail, grey);
@@ -63,10 +68,36 @@ class Painter {
   DrawList list;
 
  private:
+  /// A fan of corners, as drawn.
+  struct Shape {
+    int batch;
+    int firstVertex;
+    int cornerCount;
+    /// In pixels.
+    Rect bounds;
+    /// The batch's shape before this one, or -1.
+    int previous;
+  };
+  struct Pending {
+    int page;
+    Rect clip;
+    int lastShape;
+    int vertexCount;
+    int indexCount;
+  };
   void AddVertex(Vec2 point, Vec2 uv, Color color);
   void CloseFan(int page, int cornerCount);
+  int BatchFor(int page, const Rect& bounds);
+  /// False when a shape of the batch lies under `bounds`, or when the budget of `tests` runs out first.
+  bool IsClear(int batch, const Rect& bounds, int& tests) const;
 
   float screenHeight = 0;
+  /// The scene whose pictures fill the pages.
+  Ref<Node> scene;
+  // Kept from frame to frame, so that a steady frame allocates nothing.
+  std::vector<Vertex> staged;
+  std::vector<Shape> shapes;
+  std::vector<Pending> pending;
 };
 
 }  // namespace tavora

@@ -21,10 +21,13 @@ void SceneController::Start() {
   StartRoutine(FillBar(0, 0.25f, 0.05f));
 }
 
+// Each step is timed from the start: a wait ends at the first frame after it, and those late ends would add up.
 Routine SceneController::FillBar(float from, float to, float step) {
   const float steps = std::round(kFillSeconds / step);
+  const double start = Time().realNow;
   for (float done = 1; done <= steps; ++done) {
-    co_await RealSeconds(step);
+    const double wait = start + done * step - Time().realNow;
+    co_await RealSeconds(wait);
     progressBar->sizeDelta = {Lerp(from, to, done / steps) * originWidth, originHeight};
   }
 }
