@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "engine/io/storage.h"
 #include "foundation/data/data_controller.h"
@@ -17,13 +19,13 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr const char* kNoBackend = "http://127.0.0.1:9";
 constexpr const char* kServicesScene = "Services";
 
-GameOptions Options(std::optional<std::string> settings) {
+GameOptions Options(std::optional<std::string> settings, std::optional<std::string> backendUrl) {
   GameOptions options;
   options.engine.assets = AssetsFolder();
   options.engine.data = ScratchFolder("data");
   if (settings) options.engine.settingsOverrides.push_back(std::move(*settings));
   options.clock = WallClock(*DateTime::From(2026, 3, 5, 10));
-  options.backendUrl = kNoBackend;
+  options.backendUrl = backendUrl.value_or(kNoBackend);
   return options;
 }
 
@@ -46,7 +48,8 @@ Path ScratchFolder(const std::string& name) {
   return folder;
 }
 
-FuzzGame::FuzzGame(std::optional<std::string> settings) : game(Options(std::move(settings))) {
+FuzzGame::FuzzGame(std::optional<std::string> settings, std::optional<std::string> backendUrl)
+    : game(Options(std::move(settings), std::move(backendUrl))) {
   Quieten(game.world);
   Scenes().Register(kServicesScene, AddServices);
 }
@@ -69,6 +72,14 @@ void FuzzGame::PutFile(const std::string& name, std::string_view bytes) const {
 void FuzzGame::Run(int frames) {
   for (int i = 0; i < frames; ++i) {
     game.world.Poll();
+    game.world.Step(kFrameSeconds);
+  }
+}
+
+void FuzzGame::Settle(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    for (game.world.Poll(); game.world.Busy(); game.world.Poll())
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
     game.world.Step(kFrameSeconds);
   }
 }

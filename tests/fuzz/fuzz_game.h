@@ -23,8 +23,9 @@ void Quieten(World& world);
 
 class FuzzGame {
  public:
-  /// `settings` are JSON members laid over the game's settings.
-  explicit FuzzGame(std::optional<std::string> settings = std::nullopt);
+  /// `settings` are JSON members laid over the game's settings. Without a back-end, every request fails at once.
+  explicit FuzzGame(std::optional<std::string> settings = std::nullopt,
+                    std::optional<std::string> backendUrl = std::nullopt);
 
   /// Ends the long-lived services, empties the data folder and the preferences, runs `prepare`, and starts the
   /// services again as the title does, without running a frame.
@@ -33,6 +34,8 @@ class FuzzGame {
   void PutFile(const std::string& name, std::string_view bytes) const;
   /// Runs frames as the game's loop does, with requests left in flight.
   void Run(int frames);
+  /// Runs frames, each once the requests in flight have been answered.
+  void Settle(int frames);
   /// Runs frames until the launch has read the record and the tables, as far as `limit` frames.
   void RunUntilLoaded(int limit = 600);
 
