@@ -86,6 +86,9 @@ void FuzzGame::Settle(int frames) {
 
 void FuzzGame::RunUntilLoaded(int limit) {
   for (int i = 0; i < limit && !(DataController::TryInstance() && Store().IsLoaded()); ++i) Run(1);
+  // The consent form holds the game's time until it is answered, and answering it opens the restaurant, which the
+  // fuzzers stop short of.
+  Time().scale = 1;
 }
 
 }  // namespace tavora::fuzz

@@ -36,7 +36,8 @@ class FuzzGame {
   void Run(int frames);
   /// Runs frames, each once the requests in flight have been answered.
   void Settle(int frames);
-  /// Runs frames until the launch has read the record and the tables, as far as `limit` frames.
+  /// Runs frames until the launch has read the record and the tables, as far as `limit` frames. Time runs on even
+  /// where a consent form waits for an answer.
   void RunUntilLoaded(int limit = 600);
 
   Game game;

@@ -82,10 +82,23 @@ void RedeemGift() {
   panel->OnClickRedeem();
 }
 
-void LoadCampaign() {
-  auto* inHouse = FindInScenes<AdInhouseController>();
-  if (!inHouse) inHouse = &Scenes().Active().AddChild("AdInhouseController").Add<AdInhouseController>();
-  inHouse->LoadAds(VekAdsType::VideoAdPortrait);
+void LoadCampaign() { FindInScenes<AdInhouseController>()->LoadAds(VekAdsType::VideoAdPortrait); }
+
+/// Starts the game and logs in. Answers how many nodes its scene then has.
+size_t Launch(fuzz::FuzzGame& fuzz) {
+  fuzz.Relaunch();
+  // The client gives up logging in after some failures, which the inputs would soon use up.
+  Core().loginRetry = 0;
+  fuzz.RunUntilLoaded();
+  Scenes().Active().AddChild("AdInhouseController").Add<AdInhouseController>();
+  fuzz.Settle(kFramesPerExchange);
+  return Scenes().Active().Children().size();
+}
+
+/// Closes what the last input opened, such as the gift panel or a reward popup.
+void CloseAllAfter(size_t launched) {
+  const auto& children = Scenes().Active().Children();
+  for (size_t i = launched; i < children.size(); ++i) children[i]->Destroy();
 }
 
 using Request = void (*)();
@@ -141,10 +154,7 @@ void SendToBackend(Backend& backend, const char* path, std::string body) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   static Backend backend;
   static fuzz::FuzzGame fuzz(std::nullopt, backend.Url());
-  // The client gives up logging in after some failures, which the inputs would soon use up.
-  static const bool launched =
-      (fuzz.Relaunch(), Core().loginRetry = 0, fuzz.RunUntilLoaded(), fuzz.Settle(kFramesPerExchange), true);
-  (void)launched;
+  static const size_t launched = Launch(fuzz);
   if (size < 2) return 0;
   const size_t kind = data[0] % (std::size(kRequests) + 2);
   std::string body(fuzz::Text(data + 2, size - 2));
@@ -168,5 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (!Core().IsLoggedIn()) RefuseToken();
   fuzz.Settle(kFramesPerExchange);
   backend.Answer(std::nullopt, std::nullopt);
+  CloseAllAfter(launched);
+  fuzz.Run(1);
   return 0;
 }
