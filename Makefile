@@ -43,7 +43,7 @@ soak:
 FUZZ_BUILD = build-fuzz
 FUZZ_SECONDS ?= 10
 FUZZ_SEED ?= 1
-FUZZERS ?= save prefs ads_data remote_config sdk_replies
+FUZZERS ?= save prefs ads_data remote_config sdk_replies data_folder
 export ASAN_SYMBOLIZER_PATH ?= /usr/lib/llvm-16/bin/llvm-symbolizer
 
 fuzz: fuzzers
