@@ -44,13 +44,14 @@ FUZZ_BUILD = build-fuzz
 FUZZ_SECONDS ?= 10
 FUZZ_SEED ?= 1
 FUZZERS ?= save prefs ads_data remote_config sdk_replies data_folder
-export ASAN_SYMBOLIZER_PATH ?= /usr/lib/llvm-16/bin/llvm-symbolizer
+FUZZ_SYMBOLIZER ?= /usr/lib/llvm-16/bin/llvm-symbolizer
 
 fuzz: fuzzers
 	@for name in $(FUZZERS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$name $(FUZZ_BUILD)/findings && \
-	  $(FUZZ_BUILD)/$${name}_fuzzer -seed=$(FUZZ_SEED) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$name- $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
+	  ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) $(FUZZ_BUILD)/$${name}_fuzzer -seed=$(FUZZ_SEED) \
+	    -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$name- \
+	    $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
 	done
 
 fuzzers: packages
