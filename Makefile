@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run samples test sheets screenshots sanitize soak playthrough bench format check-format configure packages clean
+.PHONY: all run samples test sheets screenshots sanitize soak playthrough bench fuzz fuzzers format check-format configure packages clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -36,6 +36,28 @@ sanitize:
 soak:
 	TAVORA_MONKEY_STEPS=$${TAVORA_MONKEY_STEPS:-200000} $(MAKE) play-Monkey BUILD=build-sanitize \
 	  CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
+
+# The fuzzers, one per reader of outside bytes, built with clang in build-fuzz. Each runs FUZZ_SECONDS from the seeds
+# in tests/fuzz/corpus; what it learns stays in build-fuzz/corpus, and an input that breaks a reader goes to
+# build-fuzz/findings. FUZZ_SEED=0 draws a new seed each run.
+FUZZ_BUILD = build-fuzz
+FUZZ_SECONDS ?= 10
+FUZZ_SEED ?= 1
+FUZZERS ?= save prefs ads_data remote_config sdk_replies data_folder
+FUZZ_SYMBOLIZER ?= /usr/lib/llvm-16/bin/llvm-symbolizer
+
+fuzz: fuzzers
+	@for name in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$name $(FUZZ_BUILD)/findings && \
+	  ASAN_SYMBOLIZER_PATH=$(FUZZ_SYMBOLIZER) $(FUZZ_BUILD)/$${name}_fuzzer -seed=$(FUZZ_SEED) \
+	    -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$name- \
+	    $(FUZZ_BUILD)/corpus/$$name tests/fuzz/corpus/$$name || exit 1; \
+	done
+
+fuzzers: packages
+	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DTAVORA_FUZZ=ON $(CMAKE_FLAGS); fi
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 
 playthrough: play-Playthrough
 
