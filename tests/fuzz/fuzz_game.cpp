@@ -29,6 +29,18 @@ GameOptions Options(std::optional<std::string> settings, std::optional<std::stri
   return options;
 }
 
+constexpr const char* kScratchPrefix = "tavora-fuzz-";
+
+/// The scratch folders go with the process that made them.
+void RemoveScratchFolders() {
+  const std::string suffix = fmt::format("-{}", getpid());
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(kScratchPrefix) && name.ends_with(suffix)) std::filesystem::remove_all(entry.path(), ignored);
+  }
+}
+
 }  // namespace
 
 // Printing every line would only slow the fuzzer down.
@@ -42,7 +54,9 @@ void WriteBytes(const Path& file, std::string_view bytes) {
 }
 
 Path ScratchFolder(const std::string& name) {
-  const Path folder = std::filesystem::temp_directory_path() / fmt::format("tavora-fuzz-{}-{}", name, getpid());
+  static const bool removedAtExit = std::atexit(RemoveScratchFolders) == 0;
+  if (!removedAtExit) throw std::runtime_error("cannot arrange to remove the scratch folders");
+  const Path folder = std::filesystem::temp_directory_path() / fmt::format("{}{}-{}", kScratchPrefix, name, getpid());
   std::filesystem::create_directories(folder);
   for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
   return folder;
