@@ -195,5 +195,24 @@ TEST_F(Orders, MissionsPayOnceAndEveryTwoClaimsOpenAMilestone) {
   EXPECT_EQ(Events("StartDailyMission").size(), 1u);
 }
 
+using LevelTaskCard = GameTest;
+
+TEST_F(LevelTaskCard, ShowsTheFurnitureItBuildsAndItsNameInPlaceOfItems) {
+  StartAtLevel(5);
+  GoTo(kMergeScene);
+  driver->Wait(0.5);
+  int levelTasks = 0;
+  for (const auto& card : FindInScenes<NewTaskUIController>()->taskItemControllers) {
+    const Node& task = *card->GetNode().Find("LevelTask");
+    const bool asksForItems = !card->gameTask.CompleteCondition.empty();
+    EXPECT_EQ(task.ActiveSelf(), !asksForItems) << card->gameTask.TaskID;
+    if (asksForItems) continue;
+    ++levelTasks;
+    EXPECT_EQ(task.Find("Furniture")->Get<Image>()->Sprite(), "furniture_103");
+    EXPECT_EQ(task.Find("Title")->Get<Text>()->GetText(), "Spread the word");
+  }
+  EXPECT_EQ(levelTasks, 1);
+}
+
 }  // namespace
 }  // namespace tavora

@@ -17,6 +17,8 @@ constexpr float kSlotSide = 122;
 constexpr float kCustomerScale = 0.78f;
 // The controller puts the customer's feet 251 below this point; the counter then hides all but the bust.
 constexpr float kCustomerAnchor = 251 - 112;
+constexpr float kFurnitureSide = 112;
+constexpr Vec2 kLevelTaskTitleSize{136, 112};
 
 // Only what is above the counter shows, so the customer stands behind it.
 void AddCustomer(const Card& card) {
@@ -55,6 +57,34 @@ void AddConditions(const Card& card, Node& face) {
   }
 }
 
+// A level task asks for no items: its card shows the furniture it builds and its name in place of the slots.
+class ShowsLevelTask : public Component {
+ public:
+  Ref<NewTaskUIItemController> card;
+  Ref<Image> furniture;
+  Ref<Text> title;
+
+ private:
+  // A card keeps its order for life, and has it by its first frame.
+  void Start() override {
+    const GameTask& task = card->gameTask;
+    const bool levelTask = task.CompleteCondition.empty();
+    GetNode().SetActive(levelTask);
+    if (!levelTask) return;
+    const auto room = task.FunitureID.find('_');
+    furniture->SetSprite(room == std::string::npos ? "" : "furniture_" + task.FunitureID.substr(room + 1));
+    title->SetKey(task.TaskID + "_title");
+  }
+};
+
+void AddLevelTask(const Card& card, Node& face) {
+  const auto row = kit::Row(face, "LevelTask", 8).With<ShowsLevelTask>();
+  row->card = card;
+  row->furniture = kit::Icon(row, "Furniture", "", kFurnitureSide);
+  row->title = kit::Label(row, "Title", kit::kCaption).Size(kLevelTaskTitleSize.x, kLevelTaskTitleSize.y);
+  row->title->sizing = Text::Sizing::Box;
+}
+
 // The rewards lie on the card's lower band until the Serve button needs it, and then rise onto the counter.
 class RewardsMakeWay : public Component {
  public:
@@ -90,6 +120,7 @@ Node& BuildCard(const Card& card, const char* picture) {
   kit::Background(face, picture);
   AddReadyEffects(card, face);
   AddConditions(card, face);
+  AddLevelTask(card, face);
   const auto serve =
       kit::TextButton(face, "BtnFinish", "txt_serve", card.Bind(&NewTaskUIItemController::OnBtnFinishClick));
   card->BtnFinish = serve.Padding({20, 0, 20, 12}).AlongBottom({16, -2}).Height(88);
