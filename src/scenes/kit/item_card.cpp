@@ -9,6 +9,10 @@ namespace {
 
 constexpr float kIconUnits = 128;
 constexpr float kIconShare = 0.86f;
+// The name may reach this far past each side of the card, which leaves a gap to the next card's name in a row.
+constexpr float kNameReach = 10;
+// Two lines of a caption.
+constexpr float kNameHeight = 76;
 
 void AddSaleTag(const Part<DisplayItem>& card, float side) {
   const auto tag = PriceButton(card, "SaleTag", "icon_Gem", "textPrice", card.Bind(&DisplayItem::OnClickBuyItem));
@@ -40,8 +44,13 @@ Part<DisplayItem> ItemCard(Node& parent, std::string name, ItemCardLook look) {
                                card.Bind(&DisplayItem::OnClickInfoItem))
                         .CenterOn(kTopLeft, {side * 0.1f, -side * 0.1f});
   if (look.saleTag) AddSaleTag(card, side);
-  if (look.name)
-    card->iconNameText = Label(card, "iconNameText", kCaption).Size(side * 1.25f, 76).CenterOn(kBottom, {0, -42});
+  if (look.name) {
+    // A long name wraps, and a long word shrinks, rather than run into the next card's.
+    card->iconNameText = Label(card, "iconNameText", kCaption)
+                             .Size(side + 2 * kNameReach, kNameHeight)
+                             .CenterOn(kBottom, {0, -kNameHeight / 2 - 4});
+    card->iconNameText->sizing = Text::Sizing::Box;
+  }
   return card;
 }
 
