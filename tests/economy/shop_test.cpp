@@ -87,6 +87,23 @@ TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
 INSTANTIATE_TEST_SUITE_P(, ShopWares, testing::ValuesIn(kWares),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(ShopTest, TheBoardsShopButtonShowsALockBelowTheShopsLevelAndOpensTheShopFromIt) {
+  for (const int level : {4, 5}) {
+    Start(level);
+    GoTo(kMergeScene);
+    driver->Wait(16);
+    const bool open = level >= 5;
+    const Node& button = driver->Get("BtnShop");
+    EXPECT_EQ(button.Find("Lock")->ActiveInHierarchy(), !open) << level;
+    EXPECT_EQ(button.Find("dailyOfferNotification")->ActiveInHierarchy(), open) << "a free supply waits at " << level;
+    EXPECT_EQ(button.Find("Icon")->Get<Image>()->grey, !open) << level;
+    driver->Tap("BtnShop");
+    driver->Wait(0.5);
+    EXPECT_EQ(ShopPanelController::FindOpen() != nullptr, open) << level;
+    Quit();
+  }
+}
+
 TEST_F(ShopTest, EachLevelBandHasItsBundleAndSupplies) {
   Start(12);
   Shot("shop_restaurant");

@@ -54,7 +54,7 @@ std::string EnergyCounterText() {
 }
 
 void TopBarController::CheckNotification() {
-  const bool invited = Prefs().GetInt(SHOULD_SHOW_TOP_NOTIFICATION, 1) == 1 && Store().Level() >= kShopLevel;
+  const bool invited = Prefs().GetInt(SHOULD_SHOW_TOP_NOTIFICATION, 1) == 1 && ShopIsOpen();
   gemNotification->SetActive(invited && Ads().CanShowAds("Ad_Gem") && Ads().IsRewardVideoAdsReady());
 }
 
@@ -106,8 +106,10 @@ void TopBarController::OnClickLevelBtn() {
   Store().showPopup = true;
 }
 
+bool TopBarController::ShopIsOpen() { return Store().Level() >= kShopLevel; }
+
 void TopBarController::OnClickOpenShop(const std::string& focusRegion) {
-  if (Store().Level() < kShopLevel) return;
+  if (!ShopIsOpen()) return;
   Prefs().SetInt(SHOULD_SHOW_TOP_NOTIFICATION, 0);
   ShopPanelController::Spawn(shopPanelTemplate, focusRegion);
   CheckNotification();

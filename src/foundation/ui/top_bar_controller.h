@@ -44,6 +44,8 @@ class TopBarController : public Component, public IMessageHandle {
   void OnClickCashExchange();
   void OnClickLevelBtn();
   void OnClickOpenShop(const std::string& focusRegion);
+  /// Below its level the shop does not open, and its buttons show it locked.
+  static bool ShopIsOpen();
 
   // The flights only animate: change the value first. Points are in world units. Without `desPos` they go to this
   // bar, with a sound.

@@ -1,5 +1,7 @@
 #include "scenes/board/merge_scene.h"
 
+#include <optional>
+
 #include "board/grid/item_holder.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
@@ -96,6 +98,24 @@ void AddAwningWidgets(const MergeScreen& screen) {
   AddDeveloperTools(*screen.state->cheat);
 }
 
+// Below the shop's level its button answers nothing, so it shows a lock in place of an invitation.
+class ShowsShopLock : public Component {
+ public:
+  Ref<Node> lock, badges;
+
+ private:
+  void LateUpdate() override {
+    const bool open = TopBarController::ShopIsOpen();
+    if (open == shownOpen) return;
+    shownOpen = open;
+    lock->SetActive(!open);
+    badges->SetActive(open);
+    for (Image* image : GetNode().GetAllInChildren<Image>()) image->grey = !open;
+  }
+
+  std::optional<bool> shownOpen;
+};
+
 kit::Part<Button> BottomButton(Node& row, std::string name, const std::string& picture, const std::string& key,
                                kit::ButtonLook look, float share, Action onClick) {
   const auto button = kit::Box(row, std::move(name), {0, 112}).Flex(share);
@@ -111,7 +131,10 @@ void AddBottomRow(const MergeScreen& screen) {
       BottomButton(row, "BtnInventory", "icon_inventory", "txt_inventory", kit::kTealButton, 366, nullptr);
   const Action openShop = screen.shell.topBar.Bind(&TopBarController::OnClickOpenShop, shop_tab::kItems);
   const auto shop = BottomButton(row, "BtnShop", "icon_shop", "txt_shop", kit::kGoldButton, 286, openShop);
-  screen.state->dailyOfferNotification = kit::Badge(shop, "dailyOfferNotification").root.Hidden();
+  const auto locked = shop.With<ShowsShopLock>();
+  locked->badges = kit::Box(shop, "Badges").Fill();
+  screen.state->dailyOfferNotification = kit::Badge(*locked->badges, "dailyOfferNotification").root.Hidden();
+  locked->lock = kit::Icon(shop, "Lock", "icon_lock", 64).CenterOn(kit::kTopRight, {-16, -16});
   BottomButton(row, "BtnMenu", "icon_restaurant", "txt_restaurant", kit::kGreenButton, 388,
                screen.state.Bind(&GamePlayState::OnClickMenuBtn));
 }
