@@ -101,6 +101,9 @@ TEST_F(NewPlayerTest, TapsEverywhereElseInGermanAndStillArrives) {
   int count = 0;
   PlayToGoal([&](const std::string& step) {
     Shot(fmt::format("DE_{:02}_{}", count++, step));
+    if (step == "tut_inventory_close") {
+      EXPECT_FALSE(HandCovers(driver->Get("txt_inventory_des")));
+    }
     const Node* hand = Tutorial::Showing()->machine->CurrentState()->Find("handTutorial");
     if (!hand) return;
     const Vec2 target = Driver::CenterOf(*hand);

@@ -59,6 +59,9 @@ class TutorialTest : public RestaurantTest {
         const auto* board = GamePlayState::TryInstance();
         EXPECT_TRUE(!board || board->IsLoopTutorialIgnored()) << step;
         Shot("later_" + (last = step));
+        if (step == "tut_decorate_skin") {
+          EXPECT_FALSE(HandCovers(*driver->Get("Skin2").Find("txtCost")));
+        }
         seen += (seen.empty() ? "" : " ") + step;
       }
       FollowTutorial(*driver);

@@ -28,6 +28,11 @@ void Touch(Driver& driver, const Node& from, const Node& to) {
 
 std::string TutorialStep() { return CurrentStep() ? CurrentStep()->name : ""; }
 
+bool HandCovers(const Node& node) {
+  const Node* hand = Shown("handTutorial");
+  return hand && !hand->Find("Picture")->ScreenRect().Intersection(node.ScreenRect()).Empty();
+}
+
 bool FollowTutorial(Driver& driver) {
   if (!Tutorial::Showing() || !Tutorial::Showing()->GetNode().blocksRaycasts) return false;
   if (const Node* from = Shown("fromLight"))

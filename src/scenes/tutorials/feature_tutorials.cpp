@@ -74,6 +74,7 @@ Node& Decorating(Node& parent) {
   auto& preview =
       script.Ask("tut_decorate_skin", Inside<DecorationSkinPanel>("Skin2"), &DecorationSkinTutorial::OnClickSkin)
           .ClearAbove(kStyleAndTitleHeight)
+          .PointFromAbove()
           .With<DecorationSkinTutorial>();
   preview.furnitureId = kCakeCounter;
   preview.skin = kPatisserie;

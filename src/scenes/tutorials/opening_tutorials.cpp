@@ -102,7 +102,7 @@ Node& TakeFromInventory(Node& parent) {
       .With<Hook>()
       .isGetItemFromInventoryTutorial = true;
   script.Ask("tut_inventory_take", firstCell, &Hook::OnItemClick);
-  script.Ask("tut_inventory_close", Inside<InventoryPanelController>("BtnClose")).Bright().IfThere();
+  script.Ask("tut_inventory_close", Inside<InventoryPanelController>("BtnClose")).Bright().IfThere().PointFromAbove();
   script.Watch(0.4f);
   script.Merge("tut_merge_pair", kIceTray);
   return script.End();

@@ -36,10 +36,15 @@ class StepLine : public Component {
 
 /// Turns a hand that would hang off the bottom or the right of the screen.
 class KeepHandInSight : public Component {
+ public:
+  /// For a target with text below it, such as a panel's close button.
+  bool fromAbove = false;
+
+ private:
   void LateUpdate() override {
     const Vec2 tip = GetNode().ToScreen().origin;
     const float reach = kHandReach * Screen().ReferenceScale();
-    GetNode().scale = kHandScale * Vec2{tip.x + reach > Screen().size.x ? -1 : 1, tip.y < reach ? -1 : 1};
+    GetNode().scale = kHandScale * Vec2{tip.x + reach > Screen().size.x ? -1 : 1, fromAbove || tip.y < reach ? -1 : 1};
   }
 };
 
@@ -118,6 +123,11 @@ const Step& Step::Optional() const {
 
 const Step& Step::IfThere() const {
   With<TutorialCue>().patience = 0;
+  return *this;
+}
+
+const Step& Step::PointFromAbove() const {
+  marks.GetInChildren<KeepHandInSight>(true)->fromAbove = true;
   return *this;
 }
 

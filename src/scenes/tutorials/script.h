@@ -42,6 +42,8 @@ struct Step {
   /// Skips the step unseen when its target is not there from the start.
   const Step& IfThere() const;
   const Step& Bright() const;
+  /// Holds the hand over its target rather than under it, off what is to be read below.
+  const Step& PointFromAbove() const;
   /// Keeps the box off this much of the screen, counted up from the target's foot. The dimming still opens on the
   /// target alone.
   const Step& ClearAbove(float height) const;
