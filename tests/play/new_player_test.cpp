@@ -1,6 +1,7 @@
 // From an empty data folder to level 4, by a player who knows only what the screen shows.
 #include "board/scene/game_play_controller.h"
 #include "foundation/ui/popup.h"
+#include "progression/decoration/decoration_item.h"
 #include "progression/orders/new_task_ui_controller.h"
 #include "progression/orders/new_task_ui_item_controller.h"
 #include "progression/orders/order_rules.h"
@@ -45,6 +46,20 @@ class NewPlayerTest : public GameTest {
 
   std::string lastStep;
 
+  void ExpectTaskBubblesClearOfTheTopBar() const {
+    const Rect bar = driver->Get("TopBar/Counters").ScreenRect();
+    const Rect screen{{0, 0}, options.size};
+    int shown = 0;
+    for (const DecorationItem* piece : FindAllInScenes<DecorationItem>()) {
+      if (!piece->taskBubble || !piece->taskBubble->ActiveInHierarchy()) continue;
+      ++shown;
+      const Rect drawn = piece->taskBubble->Children().front()->ScreenRect();
+      EXPECT_TRUE(drawn.Intersection(bar).Empty()) << piece->id;
+      EXPECT_EQ(drawn.Intersection(screen), drawn) << piece->id;
+    }
+    EXPECT_EQ(shown, 1);
+  }
+
  private:
   bool TapAny(std::initializer_list<const char*> names) {
     for (const char* name : names) {
@@ -87,6 +102,7 @@ TEST_F(NewPlayerTest, FollowsTheHandToLevelFourAndLogsEachFunnelStepOnce) {
   std::vector<std::string> seen;
   PlayToGoal([&](const std::string& step) {
     Shot(fmt::format("EN_{:02}_{}", seen.size(), step));
+    if (step == "tut_home_1") ExpectTaskBubblesClearOfTheTopBar();
     seen.push_back(step);
   });
   EXPECT_EQ(seen, kOpeningSteps);

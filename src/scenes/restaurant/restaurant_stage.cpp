@@ -14,8 +14,10 @@ namespace tavora {
 namespace {
 
 constexpr Color kLawn = Color::Hex(0xA9CF7E);
-// In world units. The camera looks a little below its target, so that a piece clears the skin panel.
+// In world units. The camera looks a little below its target while the skin panel is open, so that the piece clears
+// the panel; otherwise a little above it, so that a bubble on the far wall clears the top bar.
 constexpr Vec2 kCameraOffset{0, -3};
+constexpr Vec2 kOpenViewOffset{0, 1};
 constexpr float kCameraSize = 10;
 constexpr Rect kPanArea{{-13, -13}, {13, 4}};
 constexpr float kPanSlack = 0.6f;
@@ -141,7 +143,7 @@ void AddCameraRig(Node& scene, Vec2 start) {
   const auto camera = kit::Box(rig, "virtualCamera").With<Camera>();
   camera->SetOrthographicSize(kCameraSize);
   camera->follow = target;
-  camera->followOffset = kCameraOffset;
+  camera->followOffset = kOpenViewOffset;
   camera->followLag = 0.05f;
   camera.node.SetPosition(start + kCameraOffset);
   camera.With<VirtualCameraPinchScale>()->damping = 2;
@@ -164,6 +166,12 @@ void AddRestaurantStage(Node& scene) {
   const RoomLayout& home = Rooms().at(std::min<size_t>(active, Rooms().size() - 1));
   AddPeople(scene, home);
   AddCameraRig(scene, home.ToWorld(home.heroine) - 1.7f * kCameraOffset);
+}
+
+void FrameForSkinPanel(bool open) {
+  const auto* target = CameraFurnitureFocus::TryInstance();
+  Node* camera = target ? target->GetNode().Parent()->Find("virtualCamera") : nullptr;
+  if (camera) camera->Get<Camera>()->followOffset = open ? kCameraOffset : kOpenViewOffset;
 }
 
 void KeepBubblesAbove(Node& scene, Node& bar) {

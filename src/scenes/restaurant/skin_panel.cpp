@@ -4,6 +4,7 @@
 #include "progression/decoration/decoration_skin_panel.h"
 #include "progression/decoration/skin_element.h"
 #include "scenes/kit/kit.h"
+#include "scenes/restaurant/restaurant_stage.h"
 
 namespace tavora {
 namespace {
@@ -37,10 +38,17 @@ Node& SkinCardTemplate(Node& parent) {
   return card;
 }
 
+// The panel is a state of the canvas, on while it shows.
+class FramesTheView : public Component {
+  void OnEnable() override { FrameForSkinPanel(true); }
+  void OnDisable() override { FrameForSkinPanel(false); }
+};
+
 }  // namespace
 
 void AddSkinPanel(Node& canvas) {
   const auto panel = kit::Box(canvas, DecorationSkinPanel::kStateName).Fill().With<DecorationSkinPanel>();
+  panel.With<FramesTheView>();
   const auto region =
       kit::Box(panel, "bottomRegions").Pin(kit::kBottom).With<BannerClearance>(kSheetY, kSheetYOverBanner);
   const auto sheet = kit::Box(region, "Sheet", kSheetSize).Pin(kit::kBottom, {0, -kSheetDrop});
