@@ -29,8 +29,9 @@ screenshots: all
 	TAVORA_SHOTS=$(BUILD)/shots $(BUILD)/tavora-tests --gtest_filter='*Tour*/EN'
 	cp $(foreach name,board restaurant shop missions,$(BUILD)/shots/$(name).png) docs/screenshots
 
+# The bot plays ten times slower under the sanitizers, so there it stops after level 12.
 sanitize:
-	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
+	TAVORA_BOT_LEVEL=$${TAVORA_BOT_LEVEL:-12} $(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
 
 # A million random steps under the sanitizers, a fifth from each of five saves. TAVORA_SEED picks another run.
 soak:
