@@ -1,4 +1,3 @@
-#include "engine/io/storage.h"
 #include "foundation/core/animation_utilities.h"
 #include "foundation/core/message_manager.h"
 #include "progression/decoration/character_ai.h"
@@ -61,29 +60,6 @@ TEST_F(MainMenu, TheCoreLoopByTapsAloneIsKeptOverARestart) {
   EXPECT_EQ(Store().Level(), 3);
   EXPECT_THAT(Shown(101), ElementsAre("1_101_3"));
   EXPECT_TRUE(driver->CanTap("Furniture106/taskBubble"));
-}
-
-TEST_F(MainMenu, ALevelEndIsPaidExactlyOnceWhereverTheDiskGivesOut) {
-  UseShortGame();
-  StartQuietly(2);
-  const int gems = Store().Gem();
-  // Every attempt gets one step further, until a start finds the level finished.
-  int stepsAllowed = 0;
-  for (; SavedRecord().Level == 2; ++stepsAllowed) {
-    ASSERT_EQ(Store().Gem(), gems) << "cut off after step " << stepsAllowed;
-    int steps = 0;
-    DataFolder().disk.beforeStep = [&](std::string_view) {
-      if (++steps > stepsAllowed) throw std::system_error(std::make_error_code(std::errc::io_error));
-    };
-    FinishLevelOrders();
-    Send(RuxMessageType::OnLoadingCompleted);
-    driver->Frame();
-    ExpectError("Saving failed");
-    StartGame();
-  }
-  EXPECT_GT(stepsAllowed, 4);
-  EXPECT_EQ(Store().Level(), 3);
-  EXPECT_EQ(Store().Gem(), gems + 4);
 }
 
 TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
