@@ -275,10 +275,6 @@ class DiskFaults : public GameTest, public testing::WithParamInterface<std::tupl
 };
 
 TEST_P(DiskFaults, TheNextStartFindsTheStateBeforeOrAfter) {
-  // The back-end counts a code as used before the game has saved the gift, so a game that dies before its commit
-  // loses the gift; keeping it needs the back-end to hold the code until the game confirms the payment.
-  if (TheFlow() == Flow::GiftCode && TheFault() != Fault::FailOne)
-    GTEST_SKIP() << "a gift is lost when the game dies between the back-end's answer and the game's commit";
   ASSERT_NO_FATAL_FAILURE(Record());
   int cut = 1;
   for (; CutAt(cut); ++cut) CheckTheNextStart(cut);
