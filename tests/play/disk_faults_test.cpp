@@ -18,8 +18,8 @@
 #include "foundation/core/message_manager.h"
 #include "foundation/ui/popup.h"
 #include "platform/in_app_store.h"
+#include "progression/restaurant_fixture.h"
 #include "scenes/store/gift_code.h"
-#include "support/game_fixture.h"
 
 namespace tavora {
 namespace {
@@ -37,7 +37,7 @@ struct DiskCut : std::runtime_error {
   DiskCut() : std::runtime_error("the disk is cut off") {}
 };
 
-class DiskFaults : public GameTest, public testing::WithParamInterface<std::tuple<Flow, Fault>> {
+class DiskFaults : public RestaurantTest, public testing::WithParamInterface<std::tuple<Flow, Fault>> {
  protected:
   Flow TheFlow() const { return std::get<0>(GetParam()); }
   Fault TheFault() const { return std::get<1>(GetParam()); }
@@ -234,22 +234,9 @@ class DiskFaults : public GameTest, public testing::WithParamInterface<std::tupl
   static constexpr const char* kGiftCode = "WELCOME";
 
   static StandInStore& Till() { return static_cast<StandInStore&>(Service<InAppStore>()); }
-  static void FinishLevelOrders() {
-    GameData& record = Store().GetGameData();
-    const auto& orders = Store().GetPlayerLevelData(record.Level)->TaskRequire;
-    record.DoneTasks.insert(record.DoneTasks.end(), orders.begin(), orders.end());
-  }
 
   void PrepareLevelEnd() {
-    SetTable("task_data", R"([
-      {"TaskID":"0_9_1","TaskType":1,"FunitureID":"1_101","CompleteCondition":[{"Key":"2_1_2","Value":"1"}]},
-      {"TaskID":"0_9_2","TaskType":1,"FunitureID":"1_106","CompleteCondition":[{"Key":"2_1_3","Value":"1"}]}])");
-    SetTable("Level_Data", R"([
-      {"Level":1,"TaskRequire":[]},
-      {"Level":2,"TaskRequire":["0_9_1"],"FunitureID":"1_101_1","IconID":"furniture_101","Rewards":[
-        {"Key":"Gem","Value":"4"},{"Key":"2_1_1","Value":"1"}]},
-      {"Level":3,"TaskRequire":["0_9_2"],"FunitureID":"1_106_1","IconID":"furniture_106"}])");
-    SetTable("DiscoveryList", "[]");
+    UseShortGame();
     SetTable("Milestones_Data", "[]");
     StartAtLevel(2);
   }
