@@ -29,7 +29,7 @@ enum class Fault { Kill, FailOne, FailFromThere };
 
 // What a child process that was not killed answers with.
 constexpr int kFinishedUnkilled = 3;
-constexpr int kFailedToStart = 4;
+constexpr int kChildFailed = 4;
 // Long enough for a failed commit to be tried again.
 constexpr double kSecondsAfterFault = 6;
 
@@ -42,7 +42,7 @@ class DiskFaults : public RestaurantTest, public testing::WithParamInterface<std
   Flow TheFlow() const { return std::get<0>(GetParam()); }
   Fault TheFault() const { return std::get<1>(GetParam()); }
 
-  /// Reaches the moment before the flow, and keeps the data folder as it is then.
+  /// Plays up to the moment before the flow.
   void Prepare() {
     switch (TheFlow()) {
       case Flow::LevelEnd:
@@ -161,14 +161,14 @@ class DiskFaults : public RestaurantTest, public testing::WithParamInterface<std
         Act();
         driver->Wait(kSecondsAfterFault);
       } catch (...) {
-        _exit(kFailedToStart);
+        _exit(kChildFailed);
       }
       _exit(kFinishedUnkilled);
     }
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    EXPECT_EQ(WEXITSTATUS(status), kFinishedUnkilled) << "the child failed before the flow";
+    EXPECT_EQ(WEXITSTATUS(status), kFinishedUnkilled) << "the child failed before its cut";
     return false;
   }
 
