@@ -33,10 +33,12 @@ screenshots: all
 sanitize:
 	TAVORA_BOT_LEVEL=$${TAVORA_BOT_LEVEL:-12} $(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
 
-# A million random steps under the sanitizers, a fifth from each of five saves. TAVORA_SEED picks another run.
+# A million random steps under the sanitizers, from five saves, in one process a core. TAVORA_STEPS, SOAK_JOBS and
+# TAVORA_SEED change the run.
 soak:
-	TAVORA_MONKEY_STEPS=$${TAVORA_MONKEY_STEPS:-200000} $(MAKE) play-Monkey BUILD=build-sanitize \
-	  CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
+	$(MAKE) configure BUILD=build-sanitize CMAKE_FLAGS="$(CMAKE_FLAGS) -DTAVORA_SANITIZE=address,undefined"
+	cmake --build build-sanitize -j $(JOBS) --target tavora-tests
+	tools/soak build-sanitize/tavora-tests build-sanitize/soak
 
 # The fuzzers, one per reader of outside bytes, built with clang in build-fuzz. Each runs FUZZ_SECONDS from the seeds
 # in tests/fuzz/corpus; what it learns stays in build-fuzz/corpus, and an input that breaks a reader goes to

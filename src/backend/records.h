@@ -108,6 +108,8 @@ struct Player {
   std::string userId;
   std::map<std::string, json::Tree> properties;
   std::vector<std::string> redeemedCodes;
+  /// The attempt that spent each code, which may ask again.
+  std::map<std::string, std::string> codeAttempts;
   int inviteCount = 0;
   std::int64_t secondsPlayed = 0;
   /// How many of each name have arrived.
@@ -118,8 +120,8 @@ struct Player {
   /// By event id.
   std::map<std::string, Round> rounds;
   AdCounts ads;
-  JSON_FIELDS(userId, properties, redeemedCodes, inviteCount, secondsPlayed, events, testerReport, mailbox, bestScore,
-              rounds, ads)
+  JSON_FIELDS(userId, properties, redeemedCodes, codeAttempts, inviteCount, secondsPlayed, events, testerReport,
+              mailbox, bestScore, rounds, ads)
 };
 
 struct State {

@@ -82,8 +82,16 @@ Reply RedeemGiftCode(Call& call) {
   std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
   const auto pack = call.seed.giftCodes.find(code);
   if (pack == call.seed.giftCodes.end()) return RefuseGiftCode("This gift code does not exist");
-  if (Holds(call.player->redeemedCodes, code)) return RefuseGiftCode("You have already used this gift code");
-  call.player->redeemedCodes.push_back(code);
+  const std::string attempt = call.request.Query("attempt");
+  if (Holds(call.player->redeemedCodes, code)) {
+    // The attempt that spent the code asks again when the game ended before it could keep the gift.
+    const auto spent = call.player->codeAttempts.find(code);
+    if (attempt.empty() || spent == call.player->codeAttempts.end() || spent->second != attempt)
+      return RefuseGiftCode("You have already used this gift code");
+  } else {
+    call.player->redeemedCodes.push_back(code);
+    if (!attempt.empty()) call.player->codeAttempts[code] = attempt;
+  }
   return JsonReply(vek::GiftCodeResult{.result = {.gift = json::DumpTree(pack->second), .message = ""}});
 }
 

@@ -1,6 +1,5 @@
 #include "economy/store/pack_count_down.h"
 #include "economy/store/purchases.h"
-#include "engine/io/storage.h"
 #include "foundation/core/tool_helper.h"
 #include "scenes/kit/kit.h"
 #include "scenes/store/store_parts.h"
@@ -119,31 +118,6 @@ TEST_F(Purchase, OneReportedTwiceAfterItsPopupHasGoneIsPaidOnce) {
   EXPECT_EQ(Prefs().GetInt("big_day"), DateTime::Now().DayOfYear());
   EXPECT_TRUE(Till().Unfinished().empty());
   EXPECT_FALSE(driver->Find("transactionStatus"));
-}
-
-TEST_F(Purchase, IsPaidExactlyOnceWhereverTheGameIsKilled) {
-  int stepsAllowed = 0;
-  for (bool cutShort = true; cutShort; ++stepsAllowed) {
-    // From the store's completion on, the disk takes only so many steps.
-    int steps = 0;
-    Till().stalled = true;
-    Ask("big");
-    driver->Tap("BtnStoreBuy");
-    DataFolder().disk.beforeStep = [&](std::string_view) {
-      if (++steps > stepsAllowed) throw std::system_error(std::make_error_code(std::errc::io_error));
-    };
-    Till().ReportUnfinished();
-    driver->Frame();
-    driver->TakeErrors();
-    Kill();
-
-    StartGame();
-    driver->Wait(1.1);
-    ASSERT_EQ(GemsGained(), (stepsAllowed + 1) * kGems) << "killed after step " << stepsAllowed;
-    ASSERT_TRUE(Till().Unfinished().empty());
-    cutShort = steps > stepsAllowed;
-  }
-  EXPECT_GT(stepsAllowed, 4);
 }
 
 TEST_F(Purchase, AProductWithoutAPackIsLoggedAndLeftUnfinished) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kDefaultSteps = 200;
 constexpr int kStepsBetweenReturns = 40;
+// A long run says how far it has come.
+constexpr int kStepsBetweenReports = 10000;
 constexpr size_t kStepsRemembered = 25;
 // Left to come, so that they start in the middle of whatever else is going on.
 constexpr const char* kLaterTutorials[] = {
@@ -203,6 +205,7 @@ TEST_P(Monkey, BreaksNothingAndCanAlwaysGetBackToTheBoard) {
     }
     ASSERT_NO_THROW(Step()) << "step " << step << LastSteps();
     ASSERT_TRUE(AllIsWell()) << "step " << step << LastSteps();
+    if (step % kStepsBetweenReports == 0) fmt::print("{} steps from level {} are clean\n", step, GetParam());
   }
 }
 

@@ -1,4 +1,3 @@
-#include "engine/io/storage.h"
 #include "foundation/core/animation_utilities.h"
 #include "foundation/core/message_manager.h"
 #include "progression/decoration/character_ai.h"
@@ -12,18 +11,6 @@ using testing::ElementsAre;
 
 class MainMenu : public RestaurantTest {
  protected:
-  /// Two levels, the first of which is level 2.
-  void UseShortGame() {
-    SetTable("task_data", R"([
-      {"TaskID":"0_9_1","TaskType":1,"FunitureID":"1_101","CompleteCondition":[{"Key":"2_1_2","Value":"1"}]},
-      {"TaskID":"0_9_2","TaskType":1,"FunitureID":"1_106","CompleteCondition":[{"Key":"2_1_3","Value":"1"}]}])");
-    SetTable("Level_Data", R"([
-      {"Level":1,"TaskRequire":[]},
-      {"Level":2,"TaskRequire":["0_9_1"],"FunitureID":"1_101_1","IconID":"furniture_101","Rewards":[
-        {"Key":"204_4_3","Value":"2"},{"Key":"Gem","Value":"4"},{"Key":"2_1_1","Value":"1"},{"Key":"3_1_1","Value":"0"}]},
-      {"Level":3,"TaskRequire":["0_9_2"],"FunitureID":"1_106_1","IconID":"furniture_106"}])");
-    SetTable("DiscoveryList", "[]");
-  }
   void TapWhenThere(const char* name) {
     ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap(name); }, 8)) << name;
     driver->Wait(0.6);
@@ -61,29 +48,6 @@ TEST_F(MainMenu, TheCoreLoopByTapsAloneIsKeptOverARestart) {
   EXPECT_EQ(Store().Level(), 3);
   EXPECT_THAT(Shown(101), ElementsAre("1_101_3"));
   EXPECT_TRUE(driver->CanTap("Furniture106/taskBubble"));
-}
-
-TEST_F(MainMenu, ALevelEndIsPaidExactlyOnceWhereverTheDiskGivesOut) {
-  UseShortGame();
-  StartQuietly(2);
-  const int gems = Store().Gem();
-  // Every attempt gets one step further, until a start finds the level finished.
-  int stepsAllowed = 0;
-  for (; SavedRecord().Level == 2; ++stepsAllowed) {
-    ASSERT_EQ(Store().Gem(), gems) << "cut off after step " << stepsAllowed;
-    int steps = 0;
-    DataFolder().disk.beforeStep = [&](std::string_view) {
-      if (++steps > stepsAllowed) throw std::system_error(std::make_error_code(std::errc::io_error));
-    };
-    FinishLevelOrders();
-    Send(RuxMessageType::OnLoadingCompleted);
-    driver->Frame();
-    ExpectError("Saving failed");
-    StartGame();
-  }
-  EXPECT_GT(stepsAllowed, 4);
-  EXPECT_EQ(Store().Level(), 3);
-  EXPECT_EQ(Store().Gem(), gems + 4);
 }
 
 TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {

@@ -26,6 +26,18 @@ class RestaurantTest : public GameTest {
     driver->Wait(1.5);
   }
 
+  /// Two levels, the first of which is level 2.
+  void UseShortGame() {
+    SetTable("task_data", R"([
+      {"TaskID":"0_9_1","TaskType":1,"FunitureID":"1_101","CompleteCondition":[{"Key":"2_1_2","Value":"1"}]},
+      {"TaskID":"0_9_2","TaskType":1,"FunitureID":"1_106","CompleteCondition":[{"Key":"2_1_3","Value":"1"}]}])");
+    SetTable("Level_Data", R"([
+      {"Level":1,"TaskRequire":[]},
+      {"Level":2,"TaskRequire":["0_9_1"],"FunitureID":"1_101_1","IconID":"furniture_101","Rewards":[
+        {"Key":"204_4_3","Value":"2"},{"Key":"Gem","Value":"4"},{"Key":"2_1_1","Value":"1"},{"Key":"3_1_1","Value":"0"}]},
+      {"Level":3,"TaskRequire":["0_9_2"],"FunitureID":"1_106_1","IconID":"furniture_106"}])");
+    SetTable("DiscoveryList", "[]");
+  }
   static DecorationDataController& Furniture() { return DecorationDataController::Instance(); }
   static std::vector<int>& Skins(int id) { return Furniture().GetDecorationState(id)->skins; }
   std::vector<int> SavedSkins(int id) const {

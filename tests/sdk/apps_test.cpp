@@ -38,6 +38,19 @@ TEST_F(AppsTest, AGiftCodeWorksOnceEvenAcrossRestarts) {
   EXPECT_FALSE(Core().IsNewUser());
 }
 
+TEST_F(AppsTest, OnlyTheAttemptThatSpentACodeMayAskForItsGiftAgain) {
+  LogIn();
+  const auto redeem = [&](const std::string& attempt) {
+    ValidatorGiftCode::RedeemGiftCode("cake", Note("gift: "), Note("error: "), attempt);
+    return Calls();
+  };
+  EXPECT_EQ(redeem("a1"), R"(gift: {"Items":[]})");
+  EXPECT_EQ(server.Requests("/").back().target, std::string(kGiftPath) + "cake?attempt=a1");
+  EXPECT_EQ(redeem("a1"), R"(gift: {"Items":[]})");
+  EXPECT_EQ(redeem("a2"), "error: You have already used this gift code");
+  EXPECT_EQ(redeem(""), "error: You have already used this gift code");
+}
+
 TEST_F(AppsTest, AGiftCodeStaysOnePathSegment) {
   LogIn();
   const std::pair<const char*, const char*> cases[] = {

@@ -3,6 +3,7 @@
 #include "economy/store/grant_reward_items.h"
 #include "engine/core/state_machine.h"
 #include "engine/engine.h"
+#include "engine/io/storage.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/rewards/payout.h"
@@ -14,10 +15,22 @@ namespace tavora {
 namespace {
 
 constexpr size_t kShortestCode = 4;
+// A gift code that was asked for and not yet paid, and the id of that attempt. Asking again in the same attempt gets
+// the gift even when the back-end counted the code before the game could save it. The preferences are committed with
+// the record, so the gift and the end of the attempt reach the disk together.
+constexpr const char* kPendingCodeKey = "pending_gift_code";
+constexpr const char* kPendingAttemptKey = "pending_gift_attempt";
 
 bool IsPayable(const KeyValue& reward) {
   return ParseNumber<int>(reward.Value).value_or(-1) >= 0 &&
          (CurrencyOfKey(reward.Key) || Store().GetItemDataBase(reward.Key));
+}
+
+// As the back-end compares codes.
+std::string Normalised(std::string_view code) {
+  std::string text(Trim(code));
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
+  return text;
 }
 
 void PayGift(const std::string& answer, const Template& rewardPanel) {
@@ -25,6 +38,8 @@ void PayGift(const std::string& answer, const Template& rewardPanel) {
   const Pack pack = json::Parse<Pack>(answer);
   if (pack.Items.empty() || !std::ranges::all_of(pack.Items, IsPayable))
     throw std::runtime_error("the gift cannot be paid");
+  Prefs().DeleteKey(kPendingCodeKey);
+  Prefs().DeleteKey(kPendingAttemptKey);
   GrantRewardItems(pack.Items, {.tag = "gift", .postData = true});
   // The gift is paid, so nothing from here on may count as a failure to redeem it.
   Guarded("showing a gift", [&] { RewardPanelController::Spawn(rewardPanel, pack); });
@@ -47,7 +62,16 @@ void GiftCodePanel::OnClickRedeem() {
   const auto refused = [self](const std::string& message) {
     if (self) self->OnRedeemFailed(message);
   };
-  APIController::Instance().CheckGiftCode(inputField->GetText(), accepted, refused);
+  // The attempt is on the disk before the back-end can spend the code, and a code asked for again goes on with it.
+  const std::string code = Normalised(inputField->GetText());
+  if (code.empty()) return APIController::Instance().CheckGiftCode(code, accepted, refused, "");
+  if (Prefs().GetString(kPendingCodeKey) != code || Prefs().GetString(kPendingAttemptKey).empty()) {
+    Prefs().SetString(kPendingCodeKey, code);
+    Prefs().SetString(kPendingAttemptKey, Rng().Guid());
+  }
+  DataFolder().AfterCommit([code, attempt = Prefs().GetString(kPendingAttemptKey), accepted, refused] {
+    APIController::Instance().CheckGiftCode(code, accepted, refused, attempt);
+  });
 }
 
 void GiftCodePanel::OnRedeemSuccess(const std::string& answer) {

@@ -6,7 +6,7 @@
 namespace tavora::vek {
 
 void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode, TextCallback successCallback,
-                                       TextCallback errorCallback) {
+                                       TextCallback errorCallback, const std::string& attempt) {
   VekCoreBase* core = VekCoreBase::GetInstance();
   if (!core) return;
   if (!errorCallback) errorCallback = [](const std::string&) {};
@@ -23,8 +23,10 @@ void ValidatorGiftCode::RedeemGiftCode(const std::string& giftCode, TextCallback
       errorCallback("Server error!");
     }
   };
-  core->Send<GiftCodeResult>(core->Get(ApiUrl(Domains().domainVek, "/api/giftcode/sdk/check/{0}", giftCode)), onReply,
-                             WithoutStatus(errorCallback));
+  const std::string url =
+      attempt.empty() ? ApiUrl(Domains().domainVek, "/api/giftcode/sdk/check/{0}", giftCode)
+                      : ApiUrl(Domains().domainVek, "/api/giftcode/sdk/check/{0}?attempt={1}", giftCode, attempt);
+  core->Send<GiftCodeResult>(core->Get(url), onReply, WithoutStatus(errorCallback));
 }
 
 }  // namespace tavora::vek

@@ -113,9 +113,9 @@ void APIController::LogResourceEarn(const std::string& currency, const std::stri
   LogResource(FlowType::earn, currency, sourceDetail, amount);
 }
 
-void APIController::CheckGiftCode(const std::string& giftCode, TextCallback successCallback,
-                                  TextCallback errorCallback) {
-  vek::ValidatorGiftCode::RedeemGiftCode(giftCode, std::move(successCallback), std::move(errorCallback));
+void APIController::CheckGiftCode(const std::string& giftCode, TextCallback successCallback, TextCallback errorCallback,
+                                  const std::string& attempt) {
+  vek::ValidatorGiftCode::RedeemGiftCode(giftCode, std::move(successCallback), std::move(errorCallback), attempt);
 }
 
 }  // namespace tavora

@@ -20,8 +20,10 @@ class APIController : public Component, public HasInstance<APIController> {
   void LogResourceEarn(const std::string& currency, const std::string& sourceDetail, int amount);
 
   /// Calls one of the two on the main thread: with the gift (a pack as JSON), or with a message. When
-  /// `successCallback` throws, `errorCallback` follows. The caller may be gone by then, so capture `Ref`s.
-  void CheckGiftCode(const std::string& giftCode, TextCallback successCallback, TextCallback errorCallback);
+  /// `successCallback` throws, `errorCallback` follows. The caller may be gone by then, so capture `Ref`s. The
+  /// `attempt` lets a try that was cut short ask again.
+  void CheckGiftCode(const std::string& giftCode, TextCallback successCallback, TextCallback errorCallback,
+                     const std::string& attempt = "");
 
   /// The segment labels, by the interstitials and the rewarded videos shown so far.
   static std::string GetTypeInter();
