@@ -1,6 +1,6 @@
 #include "foundation/ui/top_bar_controller.h"
 
-#include "economy/ads/ads_controller.h"
+#include "economy/ads/video_placements.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
@@ -55,7 +55,7 @@ std::string EnergyCounterText() {
 
 void TopBarController::CheckNotification() {
   const bool invited = Prefs().GetInt(SHOULD_SHOW_TOP_NOTIFICATION, 1) == 1 && ShopIsOpen();
-  gemNotification->SetActive(invited && Ads().CanShowAds("Ad_Gem") && Ads().IsRewardVideoAdsReady());
+  gemNotification->SetActive(invited && CanWatch("Ad_Gem"));
 }
 
 void TopBarController::Update() {

@@ -1,6 +1,7 @@
 #include "progression/decoration/character_gift.h"
 
 #include "economy/ads/ads_controller.h"
+#include "economy/ads/video_placements.h"
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
@@ -21,9 +22,7 @@ void CharacterGift::Start() {
   StartRoutine(AppearanceLoop());
 }
 
-bool CharacterGift::CanOffer() const {
-  return Store().Level() >= kFirstLevel && Ads().CanShowAds(adsName) && Ads().IsRewardVideoAdsReady();
-}
+bool CharacterGift::CanOffer() const { return Store().Level() >= kFirstLevel && CanWatch(adsName); }
 
 Routine CharacterGift::AppearanceLoop() {
   bool reported = false;
