@@ -3,6 +3,7 @@
 #include "economy/offers/remove_ads.h"
 #include "economy/offers/starter_pack_icon.h"
 #include "economy/pass/event_pass_controller.h"
+#include "economy/pass/event_pass_rules.h"
 #include "economy/shop/daily_offer_element.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
@@ -75,7 +76,7 @@ bool MainMenuState::ShowDailyMissionTut() {
 }
 
 bool MainMenuState::ShowEventPassTut() {
-  if (Store().IsDoneTutorial("ShowEventPass") || Prefs().GetInt(kCanShowEventPass) != 1) return false;
+  if (Store().IsDoneTutorial(event_pass::kIntroduction) || Prefs().GetInt(kCanShowEventPass) != 1) return false;
   return eventPassController->Introduce();
 }
 
