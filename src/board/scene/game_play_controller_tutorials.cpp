@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kInventoryTutorial = "20000000";
 // The tutorial of each has the item's id.
-constexpr std::array<std::string_view, 5> kItemsWithTutorial{item_id::kCoinStack, "107_6_1", item_id::kHourglass,
-                                                             item_id::kEnergyJar, "207_7_1"};
+constexpr std::array<std::string_view, 5> kItemsWithTutorial{item_id::kCoinStack, item_id::kMastersChest,
+                                                             item_id::kHourglass, item_id::kEnergyJar, "207_7_1"};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "board/scene/game_play_state.h"
 
+#include "board/items/item_ids.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/tutorial_ids.h"
 #include "economy/ads/ads_controller.h"
@@ -28,7 +29,6 @@ constexpr RuxMessageType kMessagesHeard[] = {RuxMessageType::OnLoadingCompleted,
 
 // The hand that points new players at their first generator.
 constexpr const char* kOrderBeforeHand = "0_1_1";
-constexpr const char* kFirstGenerator = "1_2_4";
 constexpr int kLastLevelStartingHand = 2, kLastLevelWithHand = 3;
 constexpr float kHandDelay = 7, kHandBlinkSeconds = 1.7f;
 
@@ -36,7 +36,7 @@ constexpr const char* kDailyTutorial = "DailyTutorial";
 constexpr int kInventoryTutorialLevel = 3, kShopTutorialLevel = 5, kDailyTutorialLevel = 7;
 
 IHolder* ChargedFirstGenerator() {
-  for (IHolder* cell : GamePlayController::Instance().GetItemHoldersContainItem(kFirstGenerator))
+  for (IHolder* cell : GamePlayController::Instance().GetItemHoldersContainItem(item_id::kFridge))
     if (cell->GetChildIngameItemData()->CurrentItemCandrop > 0) return cell;
   return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "progression/decoration/lucky_gift.h"
 
+#include "board/items/item_ids.h"
 #include "engine/engine.h"
 #include "foundation/rewards/payout.h"
 
@@ -7,7 +8,6 @@ namespace tavora {
 namespace {
 
 constexpr const char* kFirstGiftPaid = "first_lucky_gift";
-constexpr const char* kTimeSkip = "209_4_1";
 constexpr int kRolls = 100;
 constexpr int kLeastGems = 3, kMostGems = 5;
 constexpr int kLeastCoins = 80, kMostCoins = 119;
@@ -21,7 +21,7 @@ KeyValue LuckyGiftFor(int roll, const LuckyGiftOdds& odds) {
   if (roll < odds.gemsBelow) return {"Gem", Amount(kLeastGems, kMostGems)};
   if (roll < odds.coinsBelow) return {"Coin", Amount(kLeastCoins, kMostCoins)};
   if (roll < odds.energyBelow) return {"Energy", Amount(kLeastEnergy, odds.mostEnergy)};
-  return {kTimeSkip, "1"};
+  return {item_id::kTimeSkipBubble, "1"};
 }
 
 KeyValue GrantLuckyGift(const LuckyGiftOdds& odds, const std::string& source) {

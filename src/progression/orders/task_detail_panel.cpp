@@ -2,6 +2,7 @@
 
 #include "board/items/ingame_item_data.h"
 #include "board/items/item_data_base.h"
+#include "board/items/item_ids.h"
 #include "economy/ads/ads_controller.h"
 #include "economy/offers/remove_ads.h"
 #include "engine/engine.h"
@@ -25,7 +26,7 @@ constexpr int kEarlyCharges = 2;
 // The first orders leave the first generator with just enough for the next step.
 void SetEarlyGeneratorCharges(const std::string& taskID) {
   if (taskID != "0_1_1" && taskID != "0_1_2" && taskID != "0_1_3") return;
-  const ItemRecord generator = Store().GetRandomIngameItemData("1_2_4");
+  const ItemRecord generator = Store().GetRandomIngameItemData(item_id::kFridge);
   if (!generator) return;
   generator->Stack = 1;
   generator->CurrentItemCandrop = kEarlyCharges;

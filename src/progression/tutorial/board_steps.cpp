@@ -1,5 +1,6 @@
 #include "progression/tutorial/board_steps.h"
 
+#include "board/items/item_ids.h"
 #include "board/scene/game_play_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/animation_utilities.h"
@@ -18,8 +19,6 @@ constexpr float kHandDelay = 0.5f, kHandMoveSeconds = 1.25f, kHandPeriod = 1.9f;
 constexpr float kPatienceSeconds = 1;
 // The first tap only selects. After this many in vain the source is empty, or the energy or the board's room is.
 constexpr int kMostTapsWithoutDrop = 4;
-constexpr const char* kIceTray = "1_1_2";
-constexpr const char* kFridge = "1_2_4";
 // From the button's lower left corner to its basket.
 constexpr Vec2 kInventoryHandOffset{0.8f, 0.8f};
 
@@ -116,7 +115,7 @@ bool MergeEventListenerTutorial::CanBeDone() const {
 
 void MergeEventListenerTutorial::Handle(const Message& message) {
   if (message.Get<std::string>() != mergeId) return;
-  if (mergeId == kIceTray) LogGuideStep("3_merge_1stItem");
+  if (mergeId == item_id::kIceTray) LogGuideStep("3_merge_1stItem");
   StopListening();
   HideDrag();
   StartRoutine(GoNextAfterRewardPopup());
@@ -126,7 +125,7 @@ Routine DropInventoryTutorial::Begin() {
   co_await NextFrame();
   GamePlayController& board = GamePlayController::Instance();
   Tutorial::Of(*this).SuspendBoardHint(true);
-  const IItem* item = board.GetItemControllerByItemID(kIceTray, ITEM_STATUS::NONE);
+  const IItem* item = board.GetItemControllerByItemID(item_id::kIceTray, ITEM_STATUS::NONE);
   if (!item) item = board.GetAnItemCanDropIntoInventory();
   if (!item || !Store().CanPutItemInInventory()) co_return Machine().Next();
   activeHolders.emplace_back(board.GetItemHolder(item->GetIngameItemData()->Point));
@@ -173,7 +172,7 @@ void MergeSpawnEventListener::Handle(const Message& message) {
   if (message.Get<std::string>() != spawnId) return;
   tapsSinceDrop = 0;
   if (++currentCount != numberRequired) return;
-  if (itemId == kFridge) LogGuideStep("4_tap_fridge");
+  if (itemId == item_id::kFridge) LogGuideStep("4_tap_fridge");
   Machine().Next();
 }
 

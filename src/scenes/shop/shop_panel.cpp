@@ -1,5 +1,6 @@
 #include "scenes/shop/shop_panel.h"
 
+#include "board/items/item_ids.h"
 #include "economy/shop/daily_offer_element.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "scenes/offers/offer_screens.h"
@@ -22,7 +23,6 @@ constexpr const char* kEnergyBox = "201_7_1";
 constexpr const char* kPiggyBank = "203_7_1";
 constexpr const char* kTimeBox = "207_7_1";
 constexpr const char* kKitchenChest = "23_6_1";
-constexpr const char* kMastersChest = "107_6_1";
 
 struct CashPack {
   int gems, coins;
@@ -84,7 +84,7 @@ void AddCoinPage(const Shop& shop, Node& pages) {
   for (const CashPack& pack : kCashPacks) AddCashPackTile(packs, ++size, pack.gems, pack.coins);
   kit::Heading(list, "txt_boxes");
   const auto boxes = kit::Row(list, "Boxes", kGap);
-  for (const char* boxId : {kEnergyBox, kKitchenChest, kMastersChest}) AddBoxTile(boxes, boxId);
+  for (const char* boxId : {kEnergyBox, kKitchenChest, item_id::kMastersChest}) AddBoxTile(boxes, boxId);
   for (const Node* row : {&packs.node, &boxes.node})
     for (const auto& tile : row->Children()) kit::SetNodeHeight(*tile, kTallTile);
 }
@@ -109,7 +109,7 @@ void AddItemPage(const Shop& shop, Node& pages) {
   shop->DailySupplies1_21 = AddVideoSupplyTile(*shop->DailySupplies1, kVideo, kEnergyBox);
   shop->DailySupplies1_22 = AddVideoSupplyTile(*shop->DailySupplies1, kLastVideo, kPiggyBank);
 
-  shop->DailySupplies2 = AddSupplies(shop, list, 2, kMastersChest, 200);
+  shop->DailySupplies2 = AddSupplies(shop, list, 2, item_id::kMastersChest, 200);
   shop->DailySupplies2_21 = AddVideoSupplyTile(*shop->DailySupplies2, kVideo, kEnergyBox);
   shop->DailySupplies2_22 = AddVideoSupplyTile(*shop->DailySupplies2, kSecondVideo, kTimeBox);
   shop->DailySupplies2_23 = AddVideoSupplyTile(*shop->DailySupplies2, kLastVideo, kPiggyBank);

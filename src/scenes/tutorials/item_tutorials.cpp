@@ -81,12 +81,12 @@ Node& Recharge(Node& parent) {
 
 void RegisterItemTutorials() {
   RegisterForItem("23_6_1", FirstChest);
-  RegisterForItem("107_6_1", LaterChest);
+  RegisterForItem(item_id::kMastersChest, LaterChest);
   RegisterForItem("207_7_1", TimeBox);
   RegisterForItem("27_4_1", Locket);
   RegisterForItem(item_id::kCoinStack, Coins);
   RegisterForItem(item_id::kEnergyJar, EnergyJar);
-  RegisterForItem("209_4_5", Hourglass);
+  RegisterForItem(item_id::kHourglass, Hourglass);
   RegisterTutorial(kBubbleTutorial, FirstBubble);
   RegisterTutorial("20000000", FullBoard);
   RegisterTutorial(InfoDetailController::kRechargeTutorial, Recharge);

@@ -1,4 +1,5 @@
 #include "board/inventory/inventory_panel_controller.h"
+#include "board/items/item_ids.h"
 #include "board/panels/list_item_info_panel_controller.h"
 #include "board/scene/tutorial_ids.h"
 #include "foundation/ui/tutorial_start.h"
@@ -15,8 +16,6 @@ namespace tavora {
 namespace {
 
 constexpr const char* kIceCube = "1_1_1";
-constexpr const char* kIceTray = "1_1_2";
-constexpr const char* kFridge = "1_2_4";
 constexpr const char* kEgg = "3_1_1";
 constexpr const char* kEggCarton = "3_1_2";
 constexpr int kCakeCounter = 112;
@@ -41,7 +40,7 @@ Node& FirstOrder(Node& parent) {
   Script script(parent);
   script.Merge("tut_merge_ice", kIceCube);
   script.Watch(0.6f);
-  script.TapSource("tut_tap_fridge", kFridge, kEgg, 2);
+  script.TapSource("tut_tap_fridge", item_id::kFridge, kEgg, 2);
   script.Watch(0.6f);
   script.Merge("tut_merge_eggs", kEgg);
   script.Watch(0.5f);
@@ -87,7 +86,7 @@ Node& OrderInformation(Node& parent) {
   script.Ask("tut_order_info", ShowOrderInfoController::FirstOrderSlot, &ShowOrderInfoController::OnShowOrderClick);
   script.Ask("tut_chain", Inside<ListItemInfoPanelController>("BtnClose")).Bright();
   script.Watch(0.3f);
-  script.Show("tut_cook", ItemOnBoard(kFridge)).IfThere();
+  script.Show("tut_cook", ItemOnBoard(item_id::kFridge)).IfThere();
   return script.End();
 }
 
@@ -104,7 +103,7 @@ Node& TakeFromInventory(Node& parent) {
   script.Ask("tut_inventory_take", firstCell, &Hook::OnItemClick);
   script.Ask("tut_inventory_close", Inside<InventoryPanelController>("BtnClose")).Bright().IfThere().PointFromAbove();
   script.Watch(0.4f);
-  script.Merge("tut_merge_pair", kIceTray);
+  script.Merge("tut_merge_pair", item_id::kIceTray);
   return script.End();
 }
 
