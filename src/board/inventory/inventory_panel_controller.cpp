@@ -5,6 +5,7 @@
 #include "board/items/item_clocks.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/offers/starter_offer.h"
 #include "economy/offers/starter_pack_icon.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
@@ -57,7 +58,7 @@ void InventoryPanelController::ShowStarterBanner() {
 void InventoryPanelController::OnHide() {
   if (!GetNode().ActiveSelf() || !BeginClosing(GetNode())) return;
   Store().inventoryShow = false;
-  if (starterPack) starterPack->Get<Animator>()->Play("Disappear");
+  StarterOffer::HideBanner(starterPack);
   StartRoutine(DelayClose());
 }
 

@@ -49,4 +49,9 @@ Ref<Node> StarterOffer::ShowBanner(const std::array<Ref<Node>, 2>& banners) cons
   return banner;
 }
 
+void StarterOffer::HideBanner(const Ref<Node>& banner) {
+  if (!banner) return;
+  if (auto* animator = banner->GetInChildren<Animator>()) animator->Play("Disappear");
+}
+
 }  // namespace tavora

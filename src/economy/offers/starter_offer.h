@@ -22,6 +22,8 @@ struct StarterOffer {
   double SecondsLeft() const;
   /// While the offer is active: begins it, lets the active pack's banner appear, and answers that banner.
   Ref<Node> ShowBanner(const std::array<Ref<Node>, 2>& banners) const;
+  /// Lets a banner that `ShowBanner` answered, if any, disappear with the popup under it.
+  static void HideBanner(const Ref<Node>& banner);
 };
 
 /// Sold by the starter icon's popup.

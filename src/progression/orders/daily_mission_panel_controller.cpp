@@ -78,7 +78,7 @@ void DailyMissionPanelController::OnTick() {
 void DailyMissionPanelController::OnHide() {
   if (!ClosePopup(GetNode(), kSlowCloseSeconds)) return;
   GlobalTimer::Instance().UnSubcribeITimer(*this);
-  if (auto* animator = starterPack ? starterPack->GetInChildren<Animator>() : nullptr) animator->Play("Disappear");
+  StarterOffer::HideBanner(starterPack);
   Store().showPopup = false;
 }
 
