@@ -70,6 +70,32 @@ TEST_F(Kit, APopupBlocksWhatIsUnderItAndTakesNoInputOnceClosing) {
   EXPECT_TRUE(driver->CanTap("BtnUnder"));
 }
 
+TEST_F(Kit, AFadedPopupLetsTapsThroughWhileItWaitsUnlessItAppearsAgain) {
+  kit::TextButton(kit::Screen(Scene(), "Hud"), "BtnUnder", "txt_ok", nullptr);
+  const Ref<Node> slow = Instantiate(Sampler);
+  driver->Wait(0.5);
+  ClosePopup(*slow, kSlowCloseSeconds);
+  driver->Wait(0.1);
+  EXPECT_FALSE(driver->CanTap("BtnUnder")) << "still fading";
+  driver->Wait(0.2);
+  ASSERT_TRUE(slow);
+  EXPECT_TRUE(driver->CanTap("BtnUnder"));
+  driver->Wait(0.5);
+
+  Node& reopened = Instantiate(Sampler);
+  driver->Wait(0.5);
+  BeginClosing(reopened);
+  driver->Wait(0.1);
+  reopened.Get<Animator>()->Play("Appear");
+  driver->Wait(0.5);
+  EXPECT_FALSE(driver->CanTap("BtnUnder")) << "a closing that was called off";
+  BeginClosing(reopened);
+  driver->Wait(0.5);
+  reopened.Get<Animator>()->Play("Appear");
+  driver->Wait(0.5);
+  EXPECT_FALSE(driver->CanTap("BtnUnder")) << "shown again after it faded";
+}
+
 TEST_F(Kit, LabelsFollowTheLanguageAndStayInsideTheirCards) {
   Instantiate(Sampler);
   Locale().SetLanguage("German");

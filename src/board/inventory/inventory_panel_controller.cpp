@@ -36,7 +36,6 @@ void InventoryPanelController::OnShow() {
   Store().inventoryShow = true;
   // Off first, which also ends a closing that is still under way.
   GetNode().SetActive(false);
-  GetNode().blocksRaycasts = true;
   GetNode().SetActive(true);
   GetNode().Get<Animator>()->Play("Appear");
   tween::Kill(textNoti->GetNode());
@@ -63,9 +62,8 @@ void InventoryPanelController::OnHide() {
 }
 
 Routine InventoryPanelController::DelayClose() {
-  // It has faded by then, and must not go on swallowing taps unseen.
+  // The fade is timed in real seconds, the rest by the game's clock.
   co_await RealSeconds(kPopupCloseSeconds);
-  GetNode().blocksRaycasts = false;
   co_await Seconds(kSlowCloseSeconds - kPopupCloseSeconds);
   GetNode().SetActive(false);
 }

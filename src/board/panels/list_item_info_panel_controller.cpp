@@ -96,7 +96,6 @@ void ListItemInfoPanelController::AddDrops(const ItemDataBase& source) {
 void ListItemInfoPanelController::OnHide() {
   if (!ClosePopup(GetNode(), kSlowCloseSeconds)) return;
   UIController::Instance().CountListItem(-1);
-  Invoke(RealSeconds(kPopupCloseSeconds), [this] { GetNode().blocksRaycasts = false; });
 }
 
 }  // namespace tavora

@@ -85,8 +85,6 @@ Routine RewardPanelController::CloseSequence() {
   std::vector<Vec2> origins;
   for (const auto& cell : activeRewardElements) origins.push_back(cell->GetNode().Center());
   BeginClosing(GetNode());
-  // The popup has faded long before the last flight starts, and must not go on swallowing taps unseen.
-  Invoke(RealSeconds(kPopupCloseSeconds), [this] { GetNode().blocksRaycasts = false; });
   for (size_t i = 0; i < origins.size(); ++i) {
     activeRewardElements[i]->DissableEffect();
     Fly(activeRewardElements[i]->reward, origins[i]);

@@ -16,6 +16,12 @@ Routine DestroyAfter(Ref<Node> popup, float seconds) {
   if (popup) popup->Destroy();
 }
 
+// A popup that has faded must not go on swallowing taps unseen, however long it waits to be destroyed or hidden.
+Routine LetTapsThroughOnceFaded(Ref<Node> popup) {
+  co_await RealSeconds(kPopupCloseSeconds);
+  if (popup && IsClosing(*popup)) popup->blocksRaycasts = false;
+}
+
 }  // namespace
 
 bool PopupFrame::AnyOpen() { return WorldState<OpenPopups>().count > 0; }
@@ -25,6 +31,7 @@ void PopupFrame::OnDisable() { --WorldState<OpenPopups>().count; }
 bool BeginClosing(Node& popup) {
   if (!std::exchange(popup.interactable, false)) return false;
   if (auto* animator = popup.GetInChildren<Animator>()) animator->Play("Disappear");
+  World::Current().RunAsync(LetTapsThroughOnceFaded(popup));
   return true;
 }
 

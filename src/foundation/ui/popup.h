@@ -35,8 +35,8 @@ class PopupFrame : public Component {
   void OnDisable() override;
 };
 
-/// Plays "Disappear" on the popup's first animator. From then on it takes no input, until it plays "Appear" again.
-/// False when it was closing already.
+/// Plays "Disappear" on the popup's first animator. From then on it takes no input, and once it has faded it lets taps
+/// through to what is under it, until it plays "Appear" again. False when it was closing already.
 bool BeginClosing(Node& popup);
 /// `BeginClosing`, and destroys the popup after `seconds` of real time.
 bool ClosePopup(Node& popup, float seconds = kPopupCloseSeconds);

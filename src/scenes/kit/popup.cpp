@@ -23,6 +23,7 @@ void AddAnimations(Node& root, Node& shade, Node& body) {
                              .Scale(body, {{0, 1}, {0.05f, 1.03f}, {kDisappearSeconds, 0.75f}});
   animator.AddState("Appear", appear, "Idle").onEnter = [&root] {
     root.interactable = true;
+    root.blocksRaycasts = true;
     PlaySound("sfx_popup_open");
   };
   animator.AddState("Idle");
