@@ -106,7 +106,6 @@ class InfoDetailController : public Component, public ITimer {
   Routine DelayEarnReward(ItemRecord bubble);
   void OpenLuckyGiftForGems();
   void OnEarnLuckyGift(const ItemRecord& bubble, KeyValue gift);
-  Routine DelayEarnLuckyGift(KeyValue gift);
 
   const ItemDataBase* idb = nullptr;
   Ref<tavora::BoardController> BoardController;

@@ -11,7 +11,6 @@
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
-#include "foundation/rewards/reward_panel_controller.h"
 #include "platform/analytics.h"
 #include "progression/decoration/lucky_gift.h"
 #include "progression/orders/daily_missions_controller.h"
@@ -152,19 +151,12 @@ void InfoDetailController::OpenLuckyGiftForGems() {
 }
 
 void InfoDetailController::OnEarnLuckyGift(const ItemRecord& bubble, KeyValue gift) {
-  StartRoutine(DelayEarnLuckyGift(std::move(gift)));
+  StartRoutine(PresentLuckyGift(rewardPanelTemplate, std::move(gift)));
   if (IItem* view = ViewOf(bubble)) view->OnRemove();
   BoardController->OnDeselectCurrentItem();
   BoardController->CurrentSelectedItem = nullptr;
   SetUpData(nullptr);
   BoardController->CheckSubTypeDrop();
-}
-
-Routine InfoDetailController::DelayEarnLuckyGift(KeyValue gift) {
-  co_await NextFrame();
-  Pack pack;
-  pack.Items.push_back(gift);
-  RewardPanelController::Spawn(rewardPanelTemplate, pack);
 }
 
 }  // namespace tavora

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
-#include "foundation/rewards/reward_panel_controller.h"
 #include "progression/decoration/lucky_gift.h"
 
 namespace tavora {
@@ -59,14 +58,7 @@ void CharacterGift::WatchForGift() {
 
 void CharacterGift::OnRewardGift(KeyValue gift) {
   hasClaimReward = true;
-  StartAsync(DelayRewardGift(std::move(gift)));
-}
-
-Routine CharacterGift::DelayRewardGift(KeyValue gift) {
-  co_await NextFrame();
-  Pack pack;
-  pack.Items.push_back(gift);
-  RewardPanelController::Spawn(rewardPanelTemplate, pack);
+  StartAsync(PresentLuckyGift(rewardPanelTemplate, std::move(gift)));
 }
 
 }  // namespace tavora

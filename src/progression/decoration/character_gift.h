@@ -34,7 +34,6 @@ class CharacterGift : public Component {
 
  private:
   void Start() override;
-  Routine DelayRewardGift(KeyValue gift);
 };
 
 }  // namespace tavora

@@ -3,6 +3,7 @@
 #include "board/items/item_ids.h"
 #include "engine/engine.h"
 #include "foundation/rewards/payout.h"
+#include "foundation/rewards/reward_panel_controller.h"
 
 namespace tavora {
 namespace {
@@ -30,6 +31,13 @@ KeyValue GrantLuckyGift(const LuckyGiftOdds& odds, const std::string& source) {
   const KeyValue gift = LuckyGiftFor(isFirst ? kRolls : Rng().Range(0, kRolls), odds);
   PayReward(gift, {.entries = {source, source, source}});
   return gift;
+}
+
+Routine PresentLuckyGift(Template rewardPanel, KeyValue gift) {
+  co_await NextFrame();
+  Pack pack;
+  pack.Items.push_back(std::move(gift));
+  RewardPanelController::Spawn(rewardPanel, std::move(pack));
 }
 
 }  // namespace tavora
