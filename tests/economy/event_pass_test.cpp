@@ -322,8 +322,9 @@ TEST_F(EventPass, AnUnsoundLevelTableGivesWayToTheLocalOne) {
 }
 
 TEST(EventPassTime, ShowsTheTwoLargestUnits) {
-  const std::pair<double, const char*> cases[] = {
-      {90061, " 01d01h"}, {86399.5, " 23h59m"}, {3661, " 01h01m"}, {59, " 00m59s"}, {-0.5, " 00m00s"}};
+  const std::pair<double, const char*> cases[] = {{90061, " 01d01h"}, {86399.5, " 23h59m"},
+                                                  {3661, " 01h01m"},  {59.999999, " 00m59s"},
+                                                  {-0.5, " 00m00s"},  {231 * 86400 + 43199, " 231d11h"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeLeftText(seconds), text);
 }
 

@@ -15,6 +15,7 @@ namespace {
 using Keys = EventPassController;
 
 constexpr const char* kCompletedKey = "first_time_254";
+constexpr int kHoursPerDay = kSecondsPerDay / kSecondsPerHour;
 
 const ItemEventPassDataDefault& LevelData(int level) {
   return ItemEventPassDataController::Instance().GetItemEventPassData(level);
@@ -142,12 +143,12 @@ double SecondsLeft() {
 
 std::string TimeLeftText(double seconds) {
   const int whole = std::max(Utils::Saturated(seconds), 0);
-  const int days = whole / kSecondsPerDay;
-  const int hours = whole % kSecondsPerDay / kSecondsPerHour;
-  const int minutes = whole % kSecondsPerHour / kSecondsPerMinute;
+  const int days = Utils::GetDays(whole);
+  const int hours = Utils::GetHours(whole) % kHoursPerDay;
+  const int minutes = Utils::GetMinutes(whole);
   if (days > 0) return fmt::format(" {:02}d{:02}h", days, hours);
   if (hours > 0) return fmt::format(" {:02}h{:02}m", hours, minutes);
-  return fmt::format(" {:02}m{:02}s", minutes, whole % kSecondsPerMinute);
+  return fmt::format(" {:02}m{:02}s", minutes, Utils::GetSeconds(whole));
 }
 
 // The clock is read at every tick, since no frame runs while the game is in the background.

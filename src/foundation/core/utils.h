@@ -15,11 +15,11 @@ DateTime ConvertFromUnixTime(double timeStamp);
 
 /// Toward zero, stopping at the 32-bit limits.
 int Saturated(double value);
-inline int GetDays(float totalSeconds) { return Saturated(totalSeconds) / kSecondsPerDay; }
+inline int GetDays(double totalSeconds) { return Saturated(totalSeconds) / kSecondsPerDay; }
 /// Not limited to a day.
-inline int GetHours(float totalSeconds) { return Saturated(totalSeconds) / kSecondsPerHour; }
-inline int GetMinutes(float totalSeconds) { return Saturated(totalSeconds) % kSecondsPerHour / kSecondsPerMinute; }
-inline int GetSeconds(float totalSeconds) { return Saturated(totalSeconds) % kSecondsPerMinute; }
+inline int GetHours(double totalSeconds) { return Saturated(totalSeconds) / kSecondsPerHour; }
+inline int GetMinutes(double totalSeconds) { return Saturated(totalSeconds) % kSecondsPerHour / kSecondsPerMinute; }
+inline int GetSeconds(double totalSeconds) { return Saturated(totalSeconds) % kSecondsPerMinute; }
 
 /// Combines each 16-bit unit of a UTF-8 text with the repeating 7-bit key. Doing it twice gives the text back.
 std::string XOROperator(std::string_view text, std::string_view key);
