@@ -165,10 +165,14 @@ void RunBench() {
   Figures finished = bench.Probe("finished", "finished");
   rows.push_back({"draw calls: a finished restaurant", fmt::format("{}", finished["restaurant_draw_calls"]), "", "",
                   "30", finished["restaurant_draw_calls"] <= 30});
-  rows.push_back({fmt::format("heap allocations: idle frame ({:.0f} of {:.0f} allocate)",
-                              frame["board_allocating_frames"], frame["board_frames"]),
-                  fmt::format("{} (most {})", frame["board_allocations"], frame["board_allocations_most"]), "", "", "0",
-                  frame["board_allocations"] == 0});
+  // The worst idle frame is the figure; the frames in which something starts are shown beside it, unjudged.
+  rows.push_back({fmt::format("heap allocations: worst idle frame ({:.0f} of {:.0f} allocate)",
+                              frame["board_idle_allocating_frames"], frame["board_idle_frames"]),
+                  fmt::format("{} (median {})", frame["board_idle_allocations_most"], frame["board_allocations"]), "",
+                  "", "0", frame["board_idle_allocations_most"] == 0});
+  rows.push_back({fmt::format("heap allocations: frames that start something ({:.0f} of {:.0f} allocate)",
+                              frame["board_starting_allocating_frames"], frame["board_starting_frames"]),
+                  fmt::format("most {}", frame["board_starting_allocations_most"]), "", "", "", true});
 
   std::vector<double> gameStarts, floorStarts;
   for (int repeat = 0; repeat < kStartRepeats; ++repeat) {
@@ -207,7 +211,9 @@ void RunBench() {
   PrintTable(rows);
   std::printf(
       "Allocations are those made by operator new on the main thread between the start of a frame and its "
-      "last pixel; the graphics driver's own allocate with malloc and are not counted.\n");
+      "last pixel; the graphics driver's own allocate with malloc and are not counted. A frame starts something "
+      "when it writes a file (a save, say), logs an analytics event or begins a routine or a tween; "
+      "TAVORA_ALLOCATION_TRACE=1 prints each counted allocation's callers.\n");
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "app/game.h"
 #include "bench/allocation_count.h"
 #include "bench/floor.h"
+#include "engine/anim/tween.h"
 #include "engine/host/device.h"
 #include "engine/host/window.h"
+#include "engine/io/storage.h"
 #include "engine/ui/input.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
+#include "platform/analytics.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "support/driver.h"
 #include "support/play_state.h"
@@ -104,6 +107,72 @@ class WindowedGame {
   std::optional<GameWindow> window;
 };
 
+// Tells the frames in which something starts (a file written, an analytics event, a routine or a tween begun), which
+// may allocate, from the idle ones, which must not, and keeps the allocations of each kind.
+class StartWatch {
+ public:
+  // Analytics as the game writes them, counted.
+  class CountedAnalytics : public AnalyticsFile {
+   public:
+    CountedAnalytics(const Path& folder, int& count) : AnalyticsFile(folder), count(count) {}
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
+      ++count;
+      AnalyticsFile::LogEvent(name, parameters);
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+      ++count;
+      AnalyticsFile::SetUserProperty(name, value);
+    }
+
+   private:
+    int& count;
+  };
+
+  StartWatch() {
+    World::Current().Provide<Analytics, CountedAnalytics>(DataFolder().Folder(), analytics);
+    Disk& disk = DataFolder().disk;
+    disk.beforeStep = [this, earlier = disk.beforeStep](std::string_view step) {
+      wroteFile = true;
+      if (earlier) earlier(step);
+    };
+  }
+  ~StartWatch() { DataFolder().disk.beforeStep = nullptr; }
+
+  void Begin() {
+    wroteFile = false;
+    analytics = 0;
+    routines = World::Current().scheduler.Started();
+    tweens = tween::Started();
+  }
+  void End(std::int64_t allocations) {
+    const bool started =
+        wroteFile || analytics > 0 || World::Current().scheduler.Started() != routines || tween::Started() != tweens;
+    if (allocations > 0 && tracing) std::fprintf(stderr, "that frame %s\n", started ? "started something" : "was idle");
+    Kind& kind = started ? starting : idle;
+    ++kind.frames;
+    kind.allocating += allocations > 0;
+    kind.most = std::max(kind.most, allocations);
+  }
+  void PrintAs(const std::string& prefix) const {
+    for (const auto& [name, kind] : {std::pair("idle", idle), std::pair("starting", starting)}) {
+      Print((prefix + "_" + name + "_frames").c_str(), kind.frames);
+      Print((prefix + "_" + name + "_allocating_frames").c_str(), kind.allocating);
+      Print((prefix + "_" + name + "_allocations_most").c_str(), static_cast<double>(kind.most));
+    }
+  }
+
+ private:
+  struct Kind {
+    int frames = 0, allocating = 0;
+    std::int64_t most = 0;
+  };
+  bool tracing = std::getenv("TAVORA_ALLOCATION_TRACE") != nullptr;
+  bool wroteFile = false;
+  int analytics = 0;
+  std::uint64_t routines = 0, tweens = 0;
+  Kind idle, starting;
+};
+
 // The board, idle, against the floor replaying the very triangles of its last frame.
 void MeasureBoardFrame(const Path& data) {
   WindowedGame game(data);
@@ -114,18 +183,20 @@ void MeasureBoardFrame(const Path& data) {
   game.Run(kSettleSeconds);
 
   std::vector<double> frames, updates, batchings, floorFrames, allocations;
-  int drawCalls = 0, allocatingFrames = 0;
+  int drawCalls = 0;
+  StartWatch watch;
   CountOnThisThread();
   for (int round = 0; round < kRounds; ++round) {
     for (int frame = 0; frame < kFramesPerRound; ++frame) {
+      watch.Begin();
       StartCounting();
       const FrameTimes times = game.Step();
       const auto made = StopCounting();
+      watch.End(made);
       frames.push_back(WindowedGame::Total(times));
       updates.push_back(times.update);
       batchings.push_back(times.batching);
       allocations.push_back(static_cast<double>(made));
-      allocatingFrames += made > 0;
       drawCalls = std::max(drawCalls, game.window->DrawCalls());
     }
     const DrawList recorded = game.window->LastFrame();
@@ -143,9 +214,8 @@ void MeasureBoardFrame(const Path& data) {
   Print("board_batches", static_cast<double>(game.window->LastFrame().batches.size()));
   Print("board_vertices", static_cast<double>(game.window->LastFrame().vertices.size()));
   Print("board_allocations", Median(allocations));
-  Print("board_allocating_frames", allocatingFrames);
   Print("board_frames", static_cast<double>(frames.size()));
-  Print("board_allocations_most", std::ranges::max(allocations));
+  watch.PrintAs("board");
 }
 
 // A finished game: the restaurant's draw calls, then the peak memory after the board, the shop and the restaurant.

@@ -1,6 +1,8 @@
 // The grid's state while it is played: its cells, its item views, the searches for free cells and the merge hint.
 #pragma once
 
+#include <span>
+
 #include "board/grid/iholder.h"
 #include "engine/core/template.h"
 #include "foundation/data/game_data.h"
@@ -47,6 +49,8 @@ class BoardController : public Component {
   std::vector<IHolder*> GetItemHoldersContainItem(const std::string& id) const;
   /// The four cells that share a side with the point's.
   std::vector<IHolder*> GetNeighbor10Point(Point point) const;
+  /// The same cells, in storage the controller keeps for the hint search: valid until the next call.
+  const std::vector<IHolder*>& SideNeighbours(Point point);
   /// The eight around it.
   std::vector<IHolder*> GetNeighborsPoint(Point point) const;
   /// No record has the point. Unlike an empty cell, the home of a dragged item is not free.
@@ -105,11 +109,16 @@ class BoardController : public Component {
   Routine DropSubTypesSoon();
   bool RecordChainLevel(const IngameItemData& iid);
   void ResetIndexDefault();
-  std::vector<IHolder*> HoldersAround(Point point, std::initializer_list<Point> steps) const;
+  std::vector<IHolder*> HoldersAround(Point point, std::span<const Point> steps) const;
+  void HoldersAround(Point point, std::span<const Point> steps, std::vector<IHolder*>& cells) const;
 
   /// Scratch list of the search for a random free cell.
   std::vector<int> IndexDefault;
   std::vector<Ref<IItem>> ItemDoCanMergeAnimation;
+  /// Storage the hint search keeps between searches, so that a board at rest searches without the heap.
+  std::vector<std::vector<IItem*>> hintGroups;
+  std::vector<Ref<IItem>> hintPreviews;
+  std::vector<IHolder*> sideNeighbours;
   bool _GlobalMove = true;
   int countSave = 0;
 };

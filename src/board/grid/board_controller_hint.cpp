@@ -23,23 +23,43 @@ bool IsCandidate(const IItem& view) {
   return item->IsFree() ? !view.TaskRequired() && !view.DailyGameTaskRequired() : item->CanMerge();
 }
 
-std::vector<Group> GroupCandidates(const std::vector<Ref<IItem>>& views) {
-  std::vector<Group> groups;
+// Fills the first groups with the candidates of one id each, in the order the ids first appear, and answers how
+// many it filled. The groups past those keep their storage for the next search.
+size_t GroupCandidates(const std::vector<Ref<IItem>>& views, std::vector<Group>& groups) {
+  size_t used = 0;
   for (const Ref<IItem>& view : views) {
     view->CalculatePriority();
     if (!IsCandidate(*view)) continue;
-    const auto group = std::ranges::find(groups, view->GetIngameItemData()->ID,
-                                         [](const Group& members) { return members.front()->GetIngameItemData()->ID; });
-    (group == groups.end() ? groups.emplace_back() : *group).push_back(view.Get());
+    const ItemRecord item = view->GetIngameItemData();
+    const auto end = groups.begin() + static_cast<std::ptrdiff_t>(used);
+    auto group = std::find_if(groups.begin(), end, [&](const Group& members) {
+      return members.front()->GetIngameItemData()->ID == item->ID;
+    });
+    if (group == end) {
+      if (used == groups.size()) groups.emplace_back();
+      group = groups.begin() + static_cast<std::ptrdiff_t>(used++);
+      group->clear();
+    }
+    group->push_back(view.Get());
   }
-  return groups;
+  return used;
 }
 
-std::optional<Pair> BestPairOf(Group group) {
-  std::ranges::stable_sort(group, std::greater{}, &IItem::GetPriority);
-  const auto mover = std::ranges::find_if(group, [](IItem* view) { return view->GetIngameItemData()->IsFree(); });
-  if (group.size() < 2 || mover == group.end()) return std::nullopt;
-  return Pair{*mover, mover == group.begin() ? group[1] : group[0]};
+// The highest priority, the first of equals, among the members that pass `keep`.
+template <typename Keep>
+IItem* Highest(const Group& group, Keep keep) {
+  IItem* highest = nullptr;
+  for (IItem* view : group)
+    if (keep(view) && (!highest || view->GetPriority() > highest->GetPriority())) highest = view;
+  return highest;
+}
+
+// The free member of highest priority moves onto the highest of the others: the first two of the group ranked by
+// priority, equals in their order, once the mover is taken out.
+std::optional<Pair> BestPairOf(const Group& group) {
+  IItem* mover = Highest(group, [](IItem* view) { return view->GetIngameItemData()->IsFree(); });
+  if (group.size() < 2 || !mover) return std::nullopt;
+  return Pair{mover, Highest(group, [mover](IItem* view) { return view != mover; })};
 }
 
 Vec2 DirectionBetween(const IItem& from, const IItem& to) {
@@ -52,8 +72,9 @@ Vec2 DirectionBetween(const IItem& from, const IItem& to) {
 void BoardController::CheckCanMerge() {
   if (CurrentMoveItem) return;
   std::optional<Pair> best;
-  for (const Group& group : GroupCandidates(ItemControllers))
-    if (const auto pair = BestPairOf(group); pair && (!best || pair->Score() > best->Score())) best = pair;
+  const size_t groups = GroupCandidates(ItemControllers, hintGroups);
+  for (size_t i = 0; i < groups; ++i)
+    if (const auto pair = BestPairOf(hintGroups[i]); pair && (!best || pair->Score() > best->Score())) best = pair;
   if (!best) return;
   // A view that keeps its place in a new pair must turn toward its new partner.
   if (!IsHinted(*best->mover) || !IsHinted(*best->target)) KillCanMergeAnimation();
@@ -93,8 +114,11 @@ void BoardController::ReSetCanMerge(IItem& item) {
 }
 
 void BoardController::CheckItemDoCanMergeAnimation() {
-  for (const Ref<IItem>& view : std::vector(ItemDoCanMergeAnimation))
+  // A copy, since stopping a preview takes it off the list.
+  hintPreviews.assign(ItemDoCanMergeAnimation.begin(), ItemDoCanMergeAnimation.end());
+  for (const Ref<IItem>& view : hintPreviews)
     if (!IsHinted(*view)) StopMergePreview(*view);
+  hintPreviews.clear();
 }
 
 }  // namespace tavora

@@ -6,6 +6,9 @@
 namespace tavora {
 namespace {
 
+constexpr Point kSideSteps[] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+constexpr Point kAllSteps[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+
 // From straight to the right, counter-clockwise.
 std::vector<Point> RingAround(Point center, int radius) {
   const std::pair<Point, int> runs[] = {
@@ -47,20 +50,28 @@ std::vector<IHolder*> BoardController::GetItemHoldersContainItem(const std::stri
   return cells;
 }
 
-std::vector<IHolder*> BoardController::HoldersAround(Point point, std::initializer_list<Point> steps) const {
+std::vector<IHolder*> BoardController::HoldersAround(Point point, std::span<const Point> steps) const {
   std::vector<IHolder*> cells;
-  for (const Point step : steps)
-    if (IHolder* cell = GetItemHolder({point.X + step.X, point.Y + step.Y})) cells.push_back(cell);
+  HoldersAround(point, steps, cells);
   return cells;
 }
 
-std::vector<IHolder*> BoardController::GetNeighbor10Point(Point point) const {
-  return HoldersAround(point, {{-1, 0}, {0, -1}, {0, 1}, {1, 0}});
+void BoardController::HoldersAround(Point point, std::span<const Point> steps, std::vector<IHolder*>& cells) const {
+  cells.clear();
+  for (const Point step : steps)
+    if (IHolder* cell = GetItemHolder({point.X + step.X, point.Y + step.Y})) cells.push_back(cell);
 }
 
-std::vector<IHolder*> BoardController::GetNeighborsPoint(Point point) const {
-  return HoldersAround(point, {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}});
+std::vector<IHolder*> BoardController::GetNeighbor10Point(Point point) const {
+  return HoldersAround(point, kSideSteps);
 }
+
+const std::vector<IHolder*>& BoardController::SideNeighbours(Point point) {
+  HoldersAround(point, kSideSteps, sideNeighbours);
+  return sideNeighbours;
+}
+
+std::vector<IHolder*> BoardController::GetNeighborsPoint(Point point) const { return HoldersAround(point, kAllSteps); }
 
 bool BoardController::IsFreePoint(Point point) const {
   const auto standsThere = [point](const ItemRecord& item) { return item->Point == point; };

@@ -113,7 +113,7 @@ void BaseItemController::CalculatePriority() {
   };
   const ITEM_STATUS status = itemData->ITEM_STATUS;
   Priority = status == ITEM_STATUS::COBWEBBED || status == ITEM_STATUS::SEAL_TO_NONE ? kHintBonus : 0;
-  if (std::ranges::any_of(BoardController->GetNeighbor10Point(Point()), isSealed)) Priority += kHintBonus;
+  if (std::ranges::any_of(BoardController->SideNeighbours(Point()), isSealed)) Priority += kHintBonus;
 }
 
 void BaseItemController::DOCanMergeAnimation(Vec2 direction) {

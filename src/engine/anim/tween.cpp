@@ -56,6 +56,7 @@ void AdvanceTo(TweenState& tween, float elapsed) {
 class Tweens : public System {
  public:
   std::vector<std::shared_ptr<TweenState>> all;
+  std::uint64_t started = 0;
 
  private:
   void AfterUpdate() override {
@@ -151,7 +152,9 @@ Tween Progress(Node& owner, float seconds, std::function<void(float)> apply) {
   state->owner = owner;
   state->duration = seconds;
   state->apply = std::move(apply);
-  WorldState<Tweens>().all.push_back(state);
+  Tweens& tweens = WorldState<Tweens>();
+  tweens.all.push_back(state);
+  ++tweens.started;
   return Tween(state);
 }
 
@@ -205,6 +208,8 @@ void Kill(const Node& node) {
       if (step->node.Get() == &node) step->ended = true;
   }
 }
+
+std::uint64_t Started() { return WorldState<Tweens>().started; }
 
 }  // namespace tween
 }  // namespace tavora

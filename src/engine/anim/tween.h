@@ -3,6 +3,7 @@
 //   tween::Scale(icon, 1.2f, 0.3f).SetEase(Ease::OutBack).OnComplete([this] { Land(); });
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -78,6 +79,9 @@ Tween Sequence(Node& owner);
 
 /// Kills every tween and sequence of the node.
 void Kill(const Node& node);
+
+/// How many tweens and sequences have started, so that a measurement can tell the frames in which one did.
+std::uint64_t Started();
 
 }  // namespace tween
 }  // namespace tavora

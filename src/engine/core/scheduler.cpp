@@ -57,6 +57,7 @@ bool RoutineHandle::Running() const {
 RoutineHandle Scheduler::Start(Routine routine, Component* owner, Kind kind) {
   const auto job = std::make_shared<Job>(Job{std::move(routine), owner, owner != nullptr, kind});
   jobs.push_back(job);
+  ++started;
   Resume(*job);
   return RoutineHandle(job);
 }

@@ -38,11 +38,14 @@ class Scheduler {
   void ResumeDue();
   void ResumeAtEndOfFrame();
   void Clear() { jobs.clear(); }
+  /// How many routines have started, so that a measurement can tell the frames in which one did.
+  std::uint64_t Started() const { return started; }
 
  private:
   void ResumeWhere(bool (*isDue)(const Job&));
 
   std::vector<std::shared_ptr<Job>> jobs;
+  std::uint64_t started = 0;
 };
 
 }  // namespace tavora

@@ -48,8 +48,13 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string decoded;
-  while (!text.empty()) decoded += TakeCodePoint(text);
+  DecodeUtf8(text, decoded);
   return decoded;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& decoded) {
+  decoded.clear();
+  while (!text.empty()) decoded += TakeCodePoint(text);
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

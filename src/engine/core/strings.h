@@ -26,6 +26,8 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 /// Bytes that are not UTF-8 become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Into `decoded`, reusing its storage.
+void DecodeUtf8(std::string_view text, std::u32string& decoded);
 std::string EncodeUtf8(std::u32string_view text);
 
 }  // namespace tavora

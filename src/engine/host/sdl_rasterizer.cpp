@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/strings.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kMeasuringSize = 256;
 // Ideographs and Hangul are never kerned.
 constexpr char32_t kFirstUnkerned = 0x2E80;
+constexpr char32_t kTabled = 128;
+constexpr float kUnmeasured = std::numeric_limits<float>::quiet_NaN();
 
 using Font = Owned<TTF_Font, TTF_CloseFont>;
 
@@ -109,13 +113,15 @@ class SdlRasterizer : public Rasterizer {
 
   float Advance(char32_t character, char32_t next) override {
     if (character >= kFirstUnkerned || next >= kFirstUnkerned) next = 0;
-    const auto [entry, isNew] = advances.try_emplace(std::uint64_t{character} << 32 | next);
-    if (!isNew) return entry->second;
+    float& advance = character < kTabled && next < kTabled
+                         ? tabledAdvances[character * kTabled + next]
+                         : advances.try_emplace(std::uint64_t{character} << 32 | next, kUnmeasured).first->second;
+    if (!std::isnan(advance)) return advance;
     const Face& face = FaceFor(character);
     const bool kerned = next != 0 && &FaceFor(next) == &face;
     TTF_Font* font = face.measuring.get();
     const int pixels = GlyphAdvance(font, character) + (kerned ? Kerning(font, character, next) : 0);
-    return entry->second = static_cast<float>(pixels) / kMeasuringSize;
+    return advance = static_cast<float>(pixels) / kMeasuringSize;
   }
 
   bool HasGlyph(char32_t character) override { return Provides(FaceFor(character), character); }
@@ -151,6 +157,9 @@ class SdlRasterizer : public Rasterizer {
 
   Library library;
   std::vector<Face> faces;
+  // Pairs of ASCII characters, which clocks and counters are made of, have a table of their own, so that a label
+  // meeting a new pair of digits measures it without the heap.
+  std::vector<float> tabledAdvances = std::vector<float>(kTabled * kTabled, kUnmeasured);
   std::unordered_map<std::uint64_t, float> advances;
 };
 

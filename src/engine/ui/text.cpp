@@ -66,7 +66,7 @@ void Text::SetKey(std::string newKey, std::vector<std::string> newArguments) {
 void Text::Show(std::string richText) {
   if (richText == text) return;
   text = std::move(richText);
-  characters = ShapeText(text);
+  shaper.Shape(text, characters);
   lines.clear();
 }
 

@@ -72,6 +72,7 @@ class Text : public Graphic {
   std::string text, key;
   std::vector<std::string> arguments;
   const Language* language = nullptr;
+  TextShaper shaper;
   std::vector<Character> characters;
   std::vector<TextLine> lines;
   float shownSize;

@@ -21,7 +21,7 @@ std::optional<Color> ParseColor(std::string_view digits) {
 }
 
 struct Parser {
-  std::vector<Character> characters;
+  std::vector<Character>& characters;
   std::optional<Color> color;
 
   void Add(char32_t code, const Picture* sprite = nullptr) { characters.push_back({code, sprite, color}); }
@@ -53,11 +53,11 @@ struct Parser {
 
 bool IsHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
 
-void MarkBreaks(std::vector<Character>& characters) {
-  std::vector<utf32_t> codes;
+void MarkBreaks(std::vector<Character>& characters, std::vector<utf32_t>& codes, std::vector<char>& breaks) {
+  codes.clear();
   // Korean reads better broken between words only, as Latin text is.
   for (const Character& character : characters) codes.push_back(IsHangul(character.code) ? U'a' : character.code);
-  std::vector<char> breaks(codes.size());
+  breaks.resize(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
   for (size_t i = 0; i < characters.size(); ++i) characters[i].canBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK;
 }
@@ -73,12 +73,12 @@ TextLine MakeLine(const std::vector<Character>& characters, size_t first, size_t
 
 }  // namespace
 
-std::vector<Character> ShapeText(const std::string& richText) {
-  Parser parser;
-  parser.Parse(DecodeUtf8(richText));
-  std::vector<Character>& characters = parser.characters;
-  if (characters.empty()) return {};
-  MarkBreaks(characters);
+void TextShaper::Shape(std::string_view richText, std::vector<Character>& characters) {
+  characters.clear();
+  DecodeUtf8(richText, decoded);
+  Parser{characters}.Parse(decoded);
+  if (characters.empty()) return;
+  MarkBreaks(characters, codes, breaks);
   auto& fonts = Service<Rasterizer>();
   for (size_t i = 0; i < characters.size(); ++i) {
     Character& character = characters[i];
@@ -86,7 +86,12 @@ std::vector<Character> ShapeText(const std::string& richText) {
     const char32_t next = i + 1 < characters.size() && characters[i + 1].Visible() ? characters[i + 1].code : 0;
     character.advance = character.sprite ? kSpriteAdvance : fonts.Advance(character.code, next);
   }
-  return std::move(characters);
+}
+
+std::vector<Character> ShapeText(const std::string& richText) {
+  std::vector<Character> characters;
+  TextShaper().Shape(richText, characters);
+  return characters;
 }
 
 bool BreakLines(const std::vector<Character>& characters, float width, std::vector<TextLine>& lines) {
