@@ -30,16 +30,21 @@ class DisplayList {
   Node* HitTestCollected(Vec2 point) const;
 
  private:
+  /// The nodes under one enabled canvas, drawn together in the canvas's place among the others.
   struct Group {
     int order;
     float height;
-    int sequence;
   };
-  void Visit(Node& node, const Displayed& parent, Group group);
+  void Visit(Node& node, const Displayed& parent, int group);
+  /// Puts the visited nodes into `sorted`, group by group, each group's in the order visited.
+  void SortByGroup();
 
   std::vector<Displayed> visited, sorted;
-  std::vector<std::pair<Group, int>> keys;
-  int groupCount = 0;
+  /// The group of each visited node; groups are numbered in the order that they were met, the root's first.
+  std::vector<int> groupOf;
+  std::vector<Group> groups;
+  // Kept from frame to frame, so that a steady frame allocates nothing.
+  std::vector<int> groupOrder, groupStart;
 };
 
 }  // namespace tavora
