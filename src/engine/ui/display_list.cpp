@@ -10,14 +10,13 @@
 
 namespace tavora {
 
-const std::vector<Displayed>& DisplayList::Collect() {
+void DisplayList::CollectInTreeOrder() {
   visited.clear();
   groupOf.clear();
   groups.assign(1, {0, 0});
   const Affine camera = Screen().WorldToScreen();
   Visit(Scenes().Root(), {nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true}, 0);
   SortByGroup();
-  return sorted;
 }
 
 void DisplayList::Visit(Node& node, const Displayed& parent, int group) {
@@ -57,8 +56,8 @@ void DisplayList::SortByGroup() {
   for (const int group : groupOf) ++groupStart[group];
   int start = 0;
   for (const int group : groupOrder) start += std::exchange(groupStart[group], start);
-  sorted.resize(visited.size());
-  for (size_t i = 0; i < visited.size(); ++i) sorted[groupStart[groupOf[i]]++] = visited[i];
+  drawingOrder.resize(visited.size());
+  for (size_t i = 0; i < visited.size(); ++i) drawingOrder[groupStart[groupOf[i]]++] = static_cast<int>(i);
 }
 
 void DisplayList::Paint(Painter& painter) {
@@ -81,7 +80,8 @@ Node* DisplayList::HitTest(Vec2 point) {
 }
 
 Node* DisplayList::HitTestCollected(Vec2 point) const {
-  for (auto shown = sorted.rbegin(); shown != sorted.rend(); ++shown) {
+  for (auto index = drawingOrder.rbegin(); index != drawingOrder.rend(); ++index) {
+    const Displayed* shown = &visited[*index];
     const Graphic* graphic = shown->node->graphic.Get();
     if (!graphic || !graphic->raycastTarget || !graphic->Enabled() || !shown->blocksRaycasts) continue;
     if (!shown->clip.Contains(point) || shown->toScreen.Determinant() == 0) continue;

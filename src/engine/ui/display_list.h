@@ -1,6 +1,7 @@
 // The visible nodes in drawing order, with their places on the screen. Drawing walks it forward, the pointer backward.
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -21,8 +22,11 @@ struct Displayed {
 
 class DisplayList {
  public:
-  /// Valid until a node is destroyed.
-  const std::vector<Displayed>& Collect();
+  /// The nodes in drawing order. Valid until a node is destroyed or the list is collected again.
+  auto Collect() {
+    CollectInTreeOrder();
+    return std::views::transform(drawingOrder, [this](int index) -> const Displayed& { return visited[index]; });
+  }
   void Paint(Painter& painter);
   /// The topmost node that stops the pointer at a screen point.
   Node* HitTest(Vec2 point);
@@ -35,11 +39,14 @@ class DisplayList {
     int order;
     float height;
   };
+  void CollectInTreeOrder();
   void Visit(Node& node, const Displayed& parent, int group);
-  /// Puts the visited nodes into `sorted`, group by group, each group's in the order visited.
+  /// Puts the visited nodes into `drawingOrder`, group by group, each group's in the order visited.
   void SortByGroup();
 
-  std::vector<Displayed> visited, sorted;
+  std::vector<Displayed> visited;
+  /// Indices of `visited`.
+  std::vector<int> drawingOrder;
   /// The group of each visited node; groups are numbered in the order that they were met, the root's first.
   std::vector<int> groupOf;
   std::vector<Group> groups;
