@@ -111,6 +111,7 @@ void Painter::CloseFan(int page, int cornerCount) {
   }
   const int batch = BatchFor(page, bounds);
   Pending& joined = pending[batch];
+  joined.bounds = joined.lastShape < 0 ? bounds : joined.bounds.Union(bounds);
   shapes.push_back({batch, first, cornerCount, bounds, joined.lastShape});
   joined.lastShape = static_cast<int>(shapes.size()) - 1;
   joined.vertexCount += cornerCount;
@@ -124,11 +125,12 @@ int Painter::BatchFor(int page, const Rect& bounds) {
     if (pending[batch].page == page && pending[batch].clip == clip) return batch;
     if (!IsClear(batch, bounds, tests)) break;
   }
-  pending.push_back({page, clip, -1, 0, 0});
+  pending.push_back({page, clip, -1, 0, 0, {}});
   return static_cast<int>(pending.size()) - 1;
 }
 
 bool Painter::IsClear(int batch, const Rect& bounds, int& tests) const {
+  if (!Overlap(pending[batch].bounds, bounds)) return true;
   for (int shape = pending[batch].lastShape; shape >= 0; shape = shapes[shape].previous)
     if (++tests > kMostOverlapTests || Overlap(shapes[shape].bounds, bounds)) return false;
   return true;

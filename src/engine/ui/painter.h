@@ -84,6 +84,8 @@ class Painter {
     int lastShape;
     int vertexCount;
     int indexCount;
+    /// Around all of its shapes, in pixels; empty while it has none.
+    Rect bounds;
   };
   using Bytes = std::array<std::uint8_t, 4>;
   /// The colour as the vertices carry it, with the node's opacity.
