@@ -159,6 +159,8 @@ TEST_F(Interface, AShapeJoinsAnEarlierBatchOfItsPageOnlyWhenNothingSinceLiesUnde
       {{{0, 0}, {1, 20}, {0, 40}}, {{0, {0, 40}}, {1, {20}}}},
       {{{0, 0}, {1, 20}, {0, 25}}, {{0, {0}}, {1, {20}}, {0, {25}}}},
       {{{0, 0}, {1, 20}, {0, 40}, {1, 45}}, {{0, {0, 40}}, {1, {20, 45}}}},
+      // Between the shapes of a later batch, though within their span.
+      {{{0, 0}, {1, 20}, {1, 60}, {0, 40}}, {{0, {0, 40}}, {1, {20, 60}}}},
       {{{0, 0}, {0, 20, true}, {0, 40}}, {{0, {0, 40}}, {0, {20}}}},
   };
   Painter painter(Service<Rasterizer>());

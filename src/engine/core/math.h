@@ -28,6 +28,8 @@ struct Rect {
   bool Empty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  /// The smallest rectangle around both.
+  Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
   bool operator==(const Rect&) const = default;
 };
 

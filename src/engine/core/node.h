@@ -24,10 +24,18 @@ struct Pose {
 };
 
 class Node final : public Tracked {
+  // What the frame's walks over the tree read comes first and together, in as few cache lines as it fits.
+  bool active = true;
+  bool doomed = false;
+  std::vector<std::unique_ptr<Node>> children;
+
  public:
   explicit Node(std::string name) : name(std::move(name)) {}
 
-  std::string name;
+  // Set by these components when they are added, to spare the frame a search.
+  Ref<LayoutContent> layoutContent;
+  Ref<Canvas> canvas;
+  Ref<Graphic> graphic;
 
   // The rectangle. Anchors are fractions of the parent's rectangle, the pivot is a fraction of this one, and the
   // node's own coordinates have their origin at the pivot.
@@ -58,10 +66,7 @@ class Node final : public Tracked {
   float flex = 0;
   bool ignoreLayout = false;
 
-  // Set by these components when they are added, to spare the frame a search.
-  Ref<Canvas> canvas;
-  Ref<Graphic> graphic;
-  Ref<LayoutContent> layoutContent;
+  std::string name;
 
   // The tree. Children are drawn in order, so the last is on top.
   Node& AddChild(std::string childName);
@@ -171,10 +176,7 @@ class Node final : public Tracked {
   void CollectComponents(bool includeInactive, std::vector<Component*>& into) const;
 
   Node* parent = nullptr;
-  bool active = true;
-  bool doomed = false;
   std::vector<std::unique_ptr<Component>> components;
-  std::vector<std::unique_ptr<Node>> children;
 };
 
 }  // namespace tavora

@@ -1,5 +1,6 @@
 #include "engine/ui/display_list.h"
 
+#include <numeric>
 #include <tuple>
 
 #include "engine/core/world.h"
@@ -9,21 +10,16 @@
 
 namespace tavora {
 
-const std::vector<Displayed>& DisplayList::Collect() {
+void DisplayList::CollectInTreeOrder() {
   visited.clear();
-  keys.clear();
-  groupCount = 0;
+  groupOf.clear();
+  groups.assign(1, {0, 0});
   const Affine camera = Screen().WorldToScreen();
-  Visit(Scenes().Root(), {nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true}, {0, 0, 0});
-  std::ranges::sort(keys, {}, [](const auto& key) {
-    return std::tuple(key.first.order, -key.first.height, key.first.sequence, key.second);
-  });
-  sorted.clear();
-  for (const auto& key : keys) sorted.push_back(visited[key.second]);
-  return sorted;
+  Visit(Scenes().Root(), {nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true}, 0);
+  SortByGroup();
 }
 
-void DisplayList::Visit(Node& node, const Displayed& parent, Group group) {
+void DisplayList::Visit(Node& node, const Displayed& parent, int group) {
   if (!node.ActiveSelf()) return;
   Displayed shown = parent;
   shown.node = &node;
@@ -38,13 +34,30 @@ void DisplayList::Visit(Node& node, const Displayed& parent, Group group) {
   shown.detail *= std::max(std::abs(node.scale.x), std::abs(node.scale.y));
   shown.alpha *= node.alpha * node.pose.alpha;
   shown.blocksRaycasts = parent.blocksRaycasts && node.blocksRaycasts;
-  if (const Canvas* canvas = node.canvas.Get(); canvas && canvas->Enabled())
-    group = {canvas->sortingOrder, canvas->sortByHeight ? shown.toScreen.origin.y : 0, ++groupCount};
+  if (const Canvas* canvas = node.canvas.Get(); canvas && canvas->Enabled()) {
+    group = static_cast<int>(groups.size());
+    groups.push_back({canvas->sortingOrder, canvas->sortByHeight ? shown.toScreen.origin.y : 0});
+  }
 
-  keys.emplace_back(group, static_cast<int>(visited.size()));
+  groupOf.push_back(group);
   visited.push_back(shown);
   if (node.clipsChildren) shown.clip = shown.clip.Intersection(shown.toScreen.Bounds(shown.rect));
   for (const auto& child : node.Children()) Visit(*child, shown, group);
+}
+
+// Groups go by their sorting order, then from the highest on the screen down, then in the order met; a counting sort
+// then keeps each group's nodes in tree order, in time linear in the nodes.
+void DisplayList::SortByGroup() {
+  groupOrder.resize(groups.size());
+  std::iota(groupOrder.begin(), groupOrder.end(), 0);
+  std::ranges::sort(groupOrder, {},
+                    [&](int group) { return std::tuple(groups[group].order, -groups[group].height, group); });
+  groupStart.assign(groups.size(), 0);
+  for (const int group : groupOf) ++groupStart[group];
+  int start = 0;
+  for (const int group : groupOrder) start += std::exchange(groupStart[group], start);
+  drawingOrder.resize(visited.size());
+  for (size_t i = 0; i < visited.size(); ++i) drawingOrder[groupStart[groupOf[i]]++] = static_cast<int>(i);
 }
 
 void DisplayList::Paint(Painter& painter) {
@@ -67,7 +80,8 @@ Node* DisplayList::HitTest(Vec2 point) {
 }
 
 Node* DisplayList::HitTestCollected(Vec2 point) const {
-  for (auto shown = sorted.rbegin(); shown != sorted.rend(); ++shown) {
+  for (auto index = drawingOrder.rbegin(); index != drawingOrder.rend(); ++index) {
+    const Displayed* shown = &visited[*index];
     const Graphic* graphic = shown->node->graphic.Get();
     if (!graphic || !graphic->raycastTarget || !graphic->Enabled() || !shown->blocksRaycasts) continue;
     if (!shown->clip.Contains(point) || shown->toScreen.Determinant() == 0) continue;

@@ -1,6 +1,7 @@
 // The visible nodes in drawing order, with their places on the screen. Drawing walks it forward, the pointer backward.
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -21,8 +22,11 @@ struct Displayed {
 
 class DisplayList {
  public:
-  /// Valid until a node is destroyed.
-  const std::vector<Displayed>& Collect();
+  /// The nodes in drawing order. Valid until a node is destroyed or the list is collected again.
+  auto Collect() {
+    CollectInTreeOrder();
+    return std::views::transform(drawingOrder, [this](int index) -> const Displayed& { return visited[index]; });
+  }
   void Paint(Painter& painter);
   /// The topmost node that stops the pointer at a screen point.
   Node* HitTest(Vec2 point);
@@ -30,16 +34,24 @@ class DisplayList {
   Node* HitTestCollected(Vec2 point) const;
 
  private:
+  /// The nodes under one enabled canvas, drawn together in the canvas's place among the others.
   struct Group {
     int order;
     float height;
-    int sequence;
   };
-  void Visit(Node& node, const Displayed& parent, Group group);
+  void CollectInTreeOrder();
+  void Visit(Node& node, const Displayed& parent, int group);
+  /// Puts the visited nodes into `drawingOrder`, group by group, each group's in the order visited.
+  void SortByGroup();
 
-  std::vector<Displayed> visited, sorted;
-  std::vector<std::pair<Group, int>> keys;
-  int groupCount = 0;
+  std::vector<Displayed> visited;
+  /// Indices of `visited`.
+  std::vector<int> drawingOrder;
+  /// The group of each visited node; groups are numbered in the order that they were met, the root's first.
+  std::vector<int> groupOf;
+  std::vector<Group> groups;
+  // Kept from frame to frame, so that a steady frame allocates nothing.
+  std::vector<int> groupOrder, groupStart;
 };
 
 }  // namespace tavora

@@ -70,19 +70,21 @@ void Painter::Blit(const AtlasRegion& region, const Rect& part, const Rect& targ
 
 void Painter::Fan(const AtlasRegion& region, std::span<const Vec2> corners, const Rect& target, Color color) {
   if (region.covers.Empty()) return;
+  const Bytes bytes = VertexColor(color);
   for (const Vec2 corner : corners) {
     const Vec2 stored = glm::clamp(corner, region.covers.min, region.covers.max);
-    AddVertex(target.min + stored * target.Size(), Remap(stored, region.covers, region.uv), color);
+    AddVertex(target.min + stored * target.Size(), Remap(stored, region.covers, region.uv), bytes);
   }
   CloseFan(region.page, static_cast<int>(corners.size()));
 }
 
 void Painter::Quad(int page, const Rect& uv, const Rect& target, Color color) {
   if (color.a * alpha <= 0 || transform.Bounds(target).Intersection(clip).Empty()) return;
-  AddVertex(target.min, uv.min, color);
-  AddVertex({target.max.x, target.min.y}, {uv.max.x, uv.min.y}, color);
-  AddVertex(target.max, uv.max, color);
-  AddVertex({target.min.x, target.max.y}, {uv.min.x, uv.max.y}, color);
+  const Bytes bytes = VertexColor(color);
+  AddVertex(target.min, uv.min, bytes);
+  AddVertex({target.max.x, target.min.y}, {uv.max.x, uv.min.y}, bytes);
+  AddVertex(target.max, uv.max, bytes);
+  AddVertex({target.min.x, target.max.y}, {uv.min.x, uv.max.y}, bytes);
   CloseFan(page, 4);
 }
 
@@ -91,11 +93,13 @@ void Painter::Triangle(int page, std::span<const Vertex, 3> corners) {
   CloseFan(page, 3);
 }
 
-void Painter::AddVertex(Vec2 point, Vec2 uv, Color color) {
+Painter::Bytes Painter::VertexColor(Color color) const {
+  return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * alpha)};
+}
+
+void Painter::AddVertex(Vec2 point, Vec2 uv, Bytes color) {
   const Vec2 onScreen = transform * point;
-  staged.push_back({{onScreen.x, screenHeight - onScreen.y},
-                    {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * alpha)},
-                    uv});
+  staged.push_back({{onScreen.x, screenHeight - onScreen.y}, color, uv});
 }
 
 void Painter::CloseFan(int page, int cornerCount) {
@@ -107,6 +111,7 @@ void Painter::CloseFan(int page, int cornerCount) {
   }
   const int batch = BatchFor(page, bounds);
   Pending& joined = pending[batch];
+  joined.bounds = joined.lastShape < 0 ? bounds : joined.bounds.Union(bounds);
   shapes.push_back({batch, first, cornerCount, bounds, joined.lastShape});
   joined.lastShape = static_cast<int>(shapes.size()) - 1;
   joined.vertexCount += cornerCount;
@@ -120,11 +125,12 @@ int Painter::BatchFor(int page, const Rect& bounds) {
     if (pending[batch].page == page && pending[batch].clip == clip) return batch;
     if (!IsClear(batch, bounds, tests)) break;
   }
-  pending.push_back({page, clip, -1, 0, 0});
+  pending.push_back({page, clip, -1, 0, 0, {}});
   return static_cast<int>(pending.size()) - 1;
 }
 
 bool Painter::IsClear(int batch, const Rect& bounds, int& tests) const {
+  if (!Overlap(pending[batch].bounds, bounds)) return true;
   for (int shape = pending[batch].lastShape; shape >= 0; shape = shapes[shape].previous)
     if (++tests > kMostOverlapTests || Overlap(shapes[shape].bounds, bounds)) return false;
   return true;

@@ -84,8 +84,13 @@ class Painter {
     int lastShape;
     int vertexCount;
     int indexCount;
+    /// Around all of its shapes, in pixels; empty while it has none.
+    Rect bounds;
   };
-  void AddVertex(Vec2 point, Vec2 uv, Color color);
+  using Bytes = std::array<std::uint8_t, 4>;
+  /// The colour as the vertices carry it, with the node's opacity.
+  Bytes VertexColor(Color color) const;
+  void AddVertex(Vec2 point, Vec2 uv, Bytes color);
   void CloseFan(int page, int cornerCount);
   int BatchFor(int page, const Rect& bounds);
   /// False when a shape of the batch lies under `bounds`, or when the budget of `tests` runs out first.
