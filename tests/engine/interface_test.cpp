@@ -194,6 +194,30 @@ TEST_F(Interface, PicturesBeyondAFramesRasterisingWaitForTheNextFrame) {
   EXPECT_FALSE(atlas.Picture(second, 1, false).covers.Empty());
 }
 
+TEST_F(Interface, PicturesPaintedAheadRasteriseMeanwhileAndServeTheFrameAfter) {
+  const Picture &picture = Pictures().Get("window_icon"), &other = Pictures().Get("pill");
+  Atlas atlas(Service<Rasterizer>()), usual(Service<Rasterizer>());
+  atlas.ahead = true;
+  atlas.StartFrame();
+  EXPECT_TRUE(atlas.Picture(picture, 1, false).covers.Empty()) << "stays out of the frame painted ahead";
+  EXPECT_TRUE(atlas.uploads.empty());
+
+  atlas.ahead = false;
+  atlas.rasterBudget = 1e-9;
+  atlas.StartFrame();
+  EXPECT_FALSE(atlas.Picture(other, 1, false).covers.Empty());
+  // Over the frame's budget, but already paid for; and drawn a little smaller, which the same raster serves.
+  const AtlasRegion started = atlas.Picture(picture, 0.7f, false);
+  usual.Picture(other, 1, false);
+  const AtlasRegion made = usual.Picture(picture, 1, false);
+  EXPECT_EQ(started.page, made.page);
+  EXPECT_EQ(started.uv, made.uv);
+  EXPECT_EQ(started.covers, made.covers);
+  ASSERT_EQ(atlas.uploads.size(), usual.uploads.size());
+  EXPECT_EQ(atlas.uploads.back().bitmap.pixels, usual.uploads.back().bitmap.pixels);
+  EXPECT_EQ(atlas.Picture(picture, 1, false).uv, started.uv) << "kept";
+}
+
 TEST_F(Interface, TheFontsHaveEveryCharacterOfEveryLanguage) {
   for (const Language& language : Localization::Languages()) {
     const std::string file = fmt::format("texts/{}.json", language.code);

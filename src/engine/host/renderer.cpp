@@ -16,26 +16,39 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) : renderer(CreateRenderer(window)), painter(Service<Rasterizer>()) {
+Renderer::Renderer(SDL_Window* window) : window(window), painter(Service<Rasterizer>()) {
   painter.atlas.rasterBudget = kRasterSecondsPerFrame;
 }
 
-Texture Renderer::MakeTexture(int access, glm::ivec2 size) const {
-  return Texture(Checked(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y),
-                         "cannot make a texture"));
+SDL_Renderer* Renderer::Driver() {
+  if (!renderer) renderer.reset(CreateRenderer(window));
+  return renderer.get();
+}
+
+glm::ivec2 Renderer::OutputSize() const {
+  glm::ivec2 size{1};
+  if (renderer) {
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+  } else {
+    SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
+  }
+  return glm::max(size, 1);
+}
+
+Texture Renderer::MakeTexture(int access, glm::ivec2 size) {
+  return Texture(
+      Checked(SDL_CreateTexture(Driver(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), "cannot make a texture"));
 }
 
 Vec2 Renderer::FitOutput(int widest) {
-  glm::ivec2 size{1};
-  SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
-  size = glm::max(size, 1);
+  glm::ivec2 size = OutputSize();
   if (widest <= 0 || size.x <= widest) {
     reduced.reset();
     return size;
   }
   size = {widest, std::max(widest * size.y / size.x, 1)};
   if (std::exchange(reducedSize, size) != size || !reduced) reduced = MakeTexture(SDL_TEXTUREACCESS_TARGET, size);
-  SDL_SetRenderTarget(renderer.get(), reduced.get());
+  SDL_SetRenderTarget(Driver(), reduced.get());
   return size;
 }
 
@@ -47,7 +60,17 @@ SDL_Texture* Renderer::Page(int index) {
   return pages[index].get();
 }
 
-void Renderer::Paint() { display.Paint(painter); }
+// Setting up the graphics driver takes long, so the first frame is painted once before, to set its pictures
+// rasterising on other threads meanwhile, and again after, with them.
+void Renderer::Paint() {
+  if (!renderer) {
+    painter.atlas.ahead = true;
+    display.Paint(painter);
+    painter.atlas.ahead = false;
+    Driver();
+  }
+  display.Paint(painter);
+}
 
 void Renderer::Render() {
   for (const AtlasUpload& upload : painter.atlas.uploads) {
@@ -55,9 +78,10 @@ void Renderer::Render() {
     SDL_UpdateTexture(Page(upload.page), &area, upload.bitmap.pixels.data(), area.w * 4);
   }
   painter.atlas.uploads.clear();
-  SDL_RenderSetClipRect(renderer.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer.get(), kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderClear(renderer.get());
+  SDL_Renderer* driver = Driver();
+  SDL_RenderSetClipRect(driver, nullptr);
+  SDL_SetRenderDrawColor(driver, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(driver);
   drawCalls = 0;
   for (const Batch& batch : painter.list.batches) Submit(batch);
 }
@@ -66,43 +90,44 @@ void Renderer::Submit(const Batch& batch) {
   const glm::ivec2 low(glm::round(batch.clip.min)), high(glm::round(batch.clip.max));
   const SDL_Rect clip{low.x, static_cast<int>(Screen().size.y) - high.y, high.x - low.x, high.y - low.y};
   if (SDL_RectEmpty(&clip)) return;
-  SDL_RenderSetClipRect(renderer.get(), &clip);
+  SDL_RenderSetClipRect(Driver(), &clip);
   ++drawCalls;
   const Vertex& first = painter.list.vertices[batch.firstVertex];
   constexpr int kStride = sizeof(Vertex);
-  SDL_RenderGeometryRaw(renderer.get(), Page(batch.page), &first.position.x, kStride,
+  SDL_RenderGeometryRaw(Driver(), Page(batch.page), &first.position.x, kStride,
                         reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                         batch.vertexCount, &painter.list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
 }
 
 void Renderer::Present() {
+  SDL_Renderer* driver = Driver();
   if (reduced) {
-    SDL_SetRenderTarget(renderer.get(), nullptr);
-    SDL_RenderSetClipRect(renderer.get(), nullptr);
-    SDL_RenderCopy(renderer.get(), reduced.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(driver, nullptr);
+    SDL_RenderSetClipRect(driver, nullptr);
+    SDL_RenderCopy(driver, reduced.get(), nullptr, nullptr);
     ++drawCalls;
   }
-  SDL_RenderPresent(renderer.get());
+  SDL_RenderPresent(driver);
 }
 
 void Renderer::Finish() {
   const SDL_Rect corner{0, 0, 1, 1};
   std::uint32_t pixel = 0;
-  SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  SDL_RenderReadPixels(Driver(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 Bitmap Renderer::Capture() {
   Bitmap picture(static_cast<int>(Screen().size.x), static_cast<int>(Screen().size.y));
   const Texture target = MakeTexture(SDL_TEXTUREACCESS_TARGET, {picture.width, picture.height});
-  SDL_SetRenderTarget(renderer.get(), target.get());
+  SDL_SetRenderTarget(Driver(), target.get());
   // A picture is whole.
   const double budget = std::exchange(painter.atlas.rasterBudget, 0);
   Draw();
   painter.atlas.rasterBudget = budget;
-  SDL_RenderSetClipRect(renderer.get(), nullptr);
+  SDL_RenderSetClipRect(Driver(), nullptr);
   const int failed =
-      SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4);
-  SDL_SetRenderTarget(renderer.get(), nullptr);
+      SDL_RenderReadPixels(Driver(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4);
+  SDL_SetRenderTarget(Driver(), nullptr);
   if (failed) ThrowSdlError("cannot read the picture back");
   return picture;
 }

@@ -9,7 +9,7 @@
 
 namespace tavora {
 
-/// Serves one world, whose pictures it caches.
+/// Serves one world, whose pictures it caches. The graphics driver is set up when first needed.
 class Renderer {
  public:
   explicit Renderer(SDL_Window* window);
@@ -35,10 +35,14 @@ class Renderer {
   const DrawList& LastFrame() const { return painter.list; }
 
  private:
-  Texture MakeTexture(int access, glm::ivec2 size) const;
+  SDL_Renderer* Driver();
+  /// In pixels, before the driver is set up too.
+  glm::ivec2 OutputSize() const;
+  Texture MakeTexture(int access, glm::ivec2 size);
   SDL_Texture* Page(int index);
   void Submit(const Batch& batch);
 
+  SDL_Window* window;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   std::vector<Texture> pages;
   /// What frames are drawn into while the window is wider than the limit.

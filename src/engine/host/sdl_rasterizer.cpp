@@ -82,6 +82,7 @@ class SdlRasterizer : public Rasterizer {
     Checked(Open(faces.front()).measuring.get(), "cannot open the font " + paths.front());
   }
 
+  // The library parses and rasterises each drawing with state of its own, and touches nothing of ours.
   Bitmap Svg(const std::string& source, int width, int height) override {
     const auto stream = Stream(source);
     return stream ? ToBitmap(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : Bitmap{};

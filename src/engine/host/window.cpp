@@ -1,6 +1,7 @@
 #include "engine/host/window.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/host/audio.h"
@@ -42,11 +43,11 @@ class GameWindow::Parts {
  public:
   Parts(const std::string& title, glm::ivec2 size) : window(OpenPortraitWindow(title, size)), renderer(window.get()) {}
 
+  // The icon rasterises on another thread while the first frame sets up the graphics driver, and is shown with it.
   void SetIcon(const std::string& picture) {
-    Bitmap icon = Service<Rasterizer>().Svg(Pictures().Get(picture).svg, kIconSize, kIconSize);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                             icon.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (surface) SDL_SetWindowIcon(window.get(), surface.get());
+    icon = std::async(std::launch::async, [&rasterizer = Service<Rasterizer>(), svg = Pictures().Get(picture).svg] {
+      return rasterizer.Svg(svg, kIconSize, kIconSize);
+    });
   }
 
   void Run(const std::function<bool()>& stop) {
@@ -76,11 +77,18 @@ class GameWindow::Parts {
     times.batching = SecondsSince(std::exchange(start, Clock::now()));
     renderer.Render();
     renderer.Present();
+    if (icon.valid()) ShowIcon(icon.get());
     times.drawing = SecondsSince(start);
     return times;
   }
 
  private:
+  void ShowIcon(Bitmap bitmap) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                             bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window.get(), surface.get());
+  }
+
   void RunFrame() {
     const Clock::time_point start = Clock::now();
     Frame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count());
@@ -141,6 +149,7 @@ class GameWindow::Parts {
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Clock::time_point lastFrame = Clock::now();
   bool minimised = false;
+  std::future<Bitmap> icon;
 
  public:
   Renderer renderer;

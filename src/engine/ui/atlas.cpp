@@ -18,6 +18,9 @@ constexpr int kBorder = 1;
 constexpr int kLargestSide = Atlas::kLargestPictureSide;
 static_assert(kLargestSide == Atlas::kPageSize - 2 * kBorder);
 
+// Whether a raster made at one step serves a picture drawn at another.
+bool Serves(int madeAt, int step) { return madeAt >= step && madeAt <= step + kStepsServed; }
+
 int StepFor(float scale) {
   return std::max(kSmallestStep,
                   static_cast<int>(std::ceil(std::log2(std::max(scale, 0.01f)) * kStepsPerDoubling - 0.2f)));
@@ -43,13 +46,22 @@ const AtlasRegion& Atlas::Picture(const tavora::Picture& picture, float scale, b
   std::vector<Raster>& rasters = pictures[&picture];
   const Raster* best = nullptr;
   for (const Raster& raster : rasters) {
-    if (raster.grey != grey || raster.step < step || raster.step > step + kStepsServed) continue;
+    if (raster.grey != grey || !Serves(raster.step, step)) continue;
     if (!best || raster.step < best->step) best = &raster;
   }
   if (best) return best->region;
-  if (rasterBudget > 0 && spent >= rasterBudget) return StandIn(rasters, grey);
+  const auto job = std::ranges::find_if(started, [&](const Started& job) {
+    return job.picture == &picture && job.grey == grey && Serves(job.step, step);
+  });
+  if (ahead) {
+    if (job == started.end()) StartAhead(picture, step, grey);
+    return StandIn(rasters, grey);
+  }
+  // What was started ahead has been paid for already.
+  if (job == started.end() && rasterBudget > 0 && spent >= rasterBudget) return StandIn(rasters, grey);
   const auto start = std::chrono::steady_clock::now();
-  const AtlasRegion& region = rasters.emplace_back(Rasterize(picture, step, grey)).region;
+  const AtlasRegion& region =
+      rasters.emplace_back(job == started.end() ? Make(picture, step, grey) : Finish(job)).region;
   spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return region;
 }
@@ -60,7 +72,7 @@ const AtlasRegion& Atlas::StandIn(const std::vector<Raster>& rasters, bool grey)
   return other == rasters.end() ? kNothing : other->region;
 }
 
-Atlas::Raster Atlas::Rasterize(const tavora::Picture& picture, int step, bool grey) {
+Atlas::Rastered Atlas::Rasterize(Rasterizer& rasterizer, const tavora::Picture& picture, int step, bool grey) {
   const float scale = std::min(std::exp2(static_cast<float>(step) / kStepsPerDoubling),
                                (kLargestSide - 1) / std::max(picture.size.x, picture.size.y));
   const Vec2 size = glm::max(glm::round(picture.size * scale), Vec2{1});
@@ -70,7 +82,28 @@ Atlas::Raster Atlas::Rasterize(const tavora::Picture& picture, int step, bool gr
   const PixelBox box = TrimmedBox(bitmap);
   const Vec2 whole{bitmap.width, bitmap.height};
   const Vec2 corner{box.x, bitmap.height - box.y - box.height};
-  return {step, grey, Store(Crop(bitmap, box), {corner / whole, (corner + Vec2{box.width, box.height}) / whole})};
+  return {Bordered(Crop(bitmap, box)), {corner / whole, (corner + Vec2{box.width, box.height}) / whole}};
+}
+
+Atlas::Raster Atlas::Make(const tavora::Picture& picture, int step, bool grey) {
+  Rastered rastered = Rasterize(rasterizer, picture, step, grey);
+  return {step, grey, Place(std::move(rastered.bordered), rastered.covers)};
+}
+
+// The thread works on a copy of the picture, which may be replaced before it ends.
+void Atlas::StartAhead(const tavora::Picture& picture, int step, bool grey) {
+  started.push_back(
+      {&picture, step, grey, std::async(std::launch::async, [&rasterizer = rasterizer, copy = picture, step, grey] {
+         return Rasterize(rasterizer, copy, step, grey);
+       })});
+}
+
+Atlas::Raster Atlas::Finish(std::vector<Started>::iterator job) {
+  Raster raster{job->step, job->grey};
+  Rastered rastered = job->rastered.get();
+  started.erase(job);
+  raster.region = Place(std::move(rastered.bordered), rastered.covers);
+  return raster;
 }
 
 // A picture made at run time keeps its place on the page while its size stays, so that video does not fill the atlas.
@@ -107,14 +140,16 @@ const AtlasRegion& Atlas::White() {
   return white.emplace(Store(bitmap, {Vec2{0}, Vec2{1}}));
 }
 
-AtlasRegion Atlas::Store(const Bitmap& bitmap, Rect covers) {
-  Bitmap bordered = Bordered(bitmap);
+AtlasRegion Atlas::Store(const Bitmap& bitmap, Rect covers) { return Place(Bordered(bitmap), covers); }
+
+AtlasRegion Atlas::Place(Bitmap bordered, Rect covers) {
+  const glm::ivec2 inner{bordered.width - 2 * kBorder, bordered.height - 2 * kBorder};
   Shelf& shelf = ShelfFor(bordered.width, bordered.height);
   const int x = std::exchange(shelf.used, shelf.used + bordered.width);
   uploads.push_back({shelf.page, x, shelf.y, std::move(bordered)});
   const Vec2 topLeft{x + kBorder, shelf.y + kBorder};
   const auto side = static_cast<float>(kPageSize);
-  return {shelf.page, {(topLeft + Vec2{0, bitmap.height}) / side, (topLeft + Vec2{bitmap.width, 0}) / side}, covers};
+  return {shelf.page, {(topLeft + Vec2{0, inner.y}) / side, (topLeft + Vec2{inner.x, 0}) / side}, covers};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -139,6 +174,7 @@ void Atlas::StartFrame() {
 
 void Atlas::Clear() {
   pictures.clear();
+  started.clear();
   glyphs.clear();
   white.reset();
   shelves.clear();

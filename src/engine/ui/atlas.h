@@ -1,6 +1,7 @@
 // Pictures and glyphs, rasterised on demand at the size drawn and packed into a few large pages.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -39,7 +40,7 @@ class Atlas {
   const AtlasRegion& White();
   /// Starts a frame's count of rasterising, and afresh when too many pages have filled up. Call between frames only.
   void StartFrame();
-  /// Starts afresh. Call between frames only.
+  /// Starts afresh, and forgets what was started ahead. Call between frames only.
   void Clear();
 
   std::vector<AtlasUpload> uploads;
@@ -47,6 +48,10 @@ class Atlas {
   /// another of its sizes, or not at all, until a later frame rasterises it; so opening a screen full of new pictures
   /// takes a few short frames instead of one long one.
   double rasterBudget = 0;
+  /// While set, a picture not yet rasterised starts rasterising on a thread of its own and stays out of the frame;
+  /// asked for at a size that it serves once unset, it waits for that thread. So a frame painted ahead sets its
+  /// pictures going while the host does something slow, such as setting up the graphics driver.
+  bool ahead = false;
 
  private:
   struct Raster {
@@ -59,15 +64,34 @@ class Atlas {
   struct Shelf {
     int page, y, height, used;
   };
-  Raster Rasterize(const tavora::Picture& picture, int step, bool grey);
+  /// A picture's pixels, bordered, and the part of the picture that they cover.
+  struct Rastered {
+    Bitmap bordered;
+    Rect covers;
+  };
+  /// A picture that rasterises on another thread.
+  struct Started {
+    const tavora::Picture* picture;
+    int step;
+    bool grey;
+    std::future<Rastered> rastered;
+  };
+  /// Touches no member, so that it may run on any thread.
+  static Rastered Rasterize(Rasterizer& rasterizer, const tavora::Picture& picture, int step, bool grey);
+  Raster Make(const tavora::Picture& picture, int step, bool grey);
+  void StartAhead(const tavora::Picture& picture, int step, bool grey);
+  /// Waits for the thread, and stores what it made.
+  Raster Finish(std::vector<Started>::iterator job);
   /// What stands in for a picture that waits for its turn.
   static const AtlasRegion& StandIn(const std::vector<Raster>& rasters, bool grey);
   const AtlasRegion& Pixels(const tavora::Picture& picture);
   AtlasRegion Store(const Bitmap& bitmap, Rect covers);
+  AtlasRegion Place(Bitmap bordered, Rect covers);
   Shelf& ShelfFor(int width, int height);
 
   Rasterizer& rasterizer;
   std::unordered_map<const tavora::Picture*, std::vector<Raster>> pictures;
+  std::vector<Started> started;
   std::unordered_map<std::uint64_t, AtlasRegion> glyphs;
   std::optional<AtlasRegion> white;
   std::vector<Shelf> shelves;

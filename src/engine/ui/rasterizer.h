@@ -15,7 +15,7 @@ class Rasterizer {
  public:
   virtual ~Rasterizer() = default;
 
-  /// Empty when the drawing cannot be read.
+  /// Empty when the drawing cannot be read. Safe to call from any thread, at once with any other call.
   virtual Bitmap Svg(const std::string& source, int width, int height) = 0;
   /// Decodes a PNG or JPEG file's bytes; empty when they are neither.
   virtual Bitmap Decode(std::string_view bytes) = 0;
