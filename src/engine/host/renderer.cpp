@@ -1,5 +1,7 @@
 #include "engine/host/renderer.h"
 
+#include <malloc.h>
+
 #include "engine/core/world.h"
 
 namespace tavora {
@@ -8,6 +10,8 @@ namespace {
 constexpr SDL_Color kBackground{0x28, 0x14, 0x0E, 0xFF};
 // Rasterising what a new screen shows is spread over frames of about this much of it each.
 constexpr double kRasterSecondsPerFrame = 0.008;
+// Blocks of this size or more are mapped apart from the heap, and so go back to the system as soon as they are freed.
+constexpr int kLargeBlock = 1 << 20;
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -18,6 +22,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 Renderer::Renderer(SDL_Window* window) : window(window), painter(Service<Rasterizer>()) {
   painter.atlas.rasterBudget = kRasterSecondsPerFrame;
+  // Pictures rasterised ahead leave their bitmaps in the memory pools of the threads that made them, which the C
+  // library keeps for good once it has raised its own threshold for mapping blocks apart. A fixed one keeps them out.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 SDL_Renderer* Renderer::Driver() {
