@@ -1,5 +1,6 @@
 #include "engine/io/json.h"
 #include "engine/stage/camera.h"
+#include "engine/ui/display_list.h"
 #include "engine/ui/input.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/rasterizer.h"
@@ -216,6 +217,28 @@ TEST_F(Interface, PicturesPaintedAheadRasteriseMeanwhileAndServeTheFrameAfter) {
   ASSERT_EQ(atlas.uploads.size(), usual.uploads.size());
   EXPECT_EQ(atlas.uploads.back().bitmap.pixels, usual.uploads.back().bitmap.pixels);
   EXPECT_EQ(atlas.Picture(picture, 1, false).uv, started.uv) << "kept";
+}
+
+TEST_F(Interface, ATextWaitsForItsLastGlyphAndAgainOnceTheAtlasStartsAfresh) {
+  kit::Label(screen, "Label", kit::kHeading, "Tavora");
+  driver->Frame();
+  Painter painter(Service<Rasterizer>());
+  painter.atlas.rasterBudget = 1e-9;
+  DisplayList display;
+  std::vector<size_t> vertices;
+  for (int frame = 0; frame < 12; ++frame) {
+    display.Paint(painter);
+    vertices.push_back(painter.list.vertices.size());
+  }
+  ASSERT_EQ(vertices.front(), 0u) << "one glyph a frame";
+  ASSERT_GT(vertices.back(), 0u);
+  const auto firstShown = std::ranges::find_if(vertices, [](size_t count) { return count > 0; });
+  EXPECT_TRUE(std::all_of(firstShown, vertices.end(), [&](size_t count) { return count == vertices.back(); }))
+      << "the text appears whole";
+
+  painter.atlas.Clear();
+  display.Paint(painter);
+  EXPECT_EQ(painter.list.vertices.size(), 0u) << "its glyphs left with the atlas's pages";
 }
 
 TEST_F(Interface, TheFontsHaveEveryCharacterOfEveryLanguage) {

@@ -8,8 +8,10 @@ namespace tavora {
 namespace {
 
 constexpr SDL_Color kBackground{0x28, 0x14, 0x0E, 0xFF};
-// Rasterising what a new screen shows is spread over frames of about this much of it each.
+// Rasterising what a new screen shows is spread over frames of about this much of it each, less what the frame's
+// update took, so that a screen built in one frame is not also rasterised in full in it.
 constexpr double kRasterSecondsPerFrame = 0.008;
+constexpr double kLeastRasterSeconds = 0.002;
 // Blocks of this size or more are mapped apart from the heap, and so go back to the system as soon as they are freed.
 constexpr int kLargeBlock = 1 << 20;
 
@@ -77,6 +79,13 @@ void Renderer::Paint() {
     Driver();
   }
   display.Paint(painter);
+}
+
+void Renderer::PaintAfter(double updateSeconds) {
+  const double budget = painter.atlas.rasterBudget;
+  if (budget > 0) painter.atlas.rasterBudget = std::max(kLeastRasterSeconds, budget - updateSeconds);
+  Paint();
+  painter.atlas.rasterBudget = budget;
 }
 
 void Renderer::Render() {

@@ -22,6 +22,8 @@ class Renderer {
   }
   /// Collects the world's triangles into batches.
   void Paint();
+  /// The same after an update that took `updateSeconds`, which leaves that much less of the frame for rasterising.
+  void PaintAfter(double updateSeconds);
   /// Hands the batches to the graphics driver.
   void Render();
   void Present();

@@ -99,8 +99,10 @@ class SdlRasterizer : public Rasterizer {
     TTF_Font* font = FaceFor(character).drawing.get();
     TTF_SetFontSize(font, pixelSize);
     const Bitmap ring = outline > 0 ? RenderTrimmed(font, character, outline) : Bitmap{};
-    const Bitmap face = RenderTrimmed(font, character, 0);
+    const Bitmap& face = FaceOf(font, character, pixelSize);
     if (face.pixels.empty()) return {};
+    // The metrics are the face's.
+    TTF_SetFontOutline(font, 0);
     int minX = 0, maxY = 0;
     TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
 
@@ -156,8 +158,23 @@ class SdlRasterizer : public Rasterizer {
     return faces.front();
   }
 
+  // A text asks for each glyph's face and then for its outline, which is drawn around the same face.
+  const Bitmap& FaceOf(TTF_Font* font, char32_t character, int pixelSize) {
+    if (lastFace.font != font || lastFace.character != character || lastFace.pixelSize != pixelSize)
+      lastFace = {font, character, pixelSize, RenderTrimmed(font, character, 0)};
+    return lastFace.bitmap;
+  }
+
+  struct RenderedFace {
+    const TTF_Font* font = nullptr;
+    char32_t character = 0;
+    int pixelSize = 0;
+    Bitmap bitmap;
+  };
+
   Library library;
   std::vector<Face> faces;
+  RenderedFace lastFace;
   // Pairs of ASCII characters, which clocks and counters are made of, have a table of their own, so that a label
   // meeting a new pair of digits measures it without the heap.
   std::vector<float> tabledAdvances = std::vector<float>(kTabled * kTabled, kUnmeasured);

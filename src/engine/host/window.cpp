@@ -73,7 +73,7 @@ class GameWindow::Parts {
     world.Step(seconds);
     Device().sleepTimeout == DeviceInfo::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     times.update = SecondsSince(std::exchange(start, Clock::now()));
-    renderer.Paint();
+    renderer.PaintAfter(times.update);
     times.batching = SecondsSince(std::exchange(start, Clock::now()));
     renderer.Render();
     renderer.Present();

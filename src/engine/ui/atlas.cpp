@@ -58,7 +58,7 @@ const AtlasRegion& Atlas::Picture(const tavora::Picture& picture, float scale, b
     return StandIn(rasters, grey);
   }
   // What was started ahead has been paid for already.
-  if (job == started.end() && rasterBudget > 0 && spent >= rasterBudget) return StandIn(rasters, grey);
+  if (job == started.end() && BudgetSpent()) return StandIn(rasters, grey);
   const auto start = std::chrono::steady_clock::now();
   const AtlasRegion& region =
       rasters.emplace_back(job == started.end() ? Make(picture, step, grey) : Finish(job)).region;
@@ -124,13 +124,16 @@ const AtlasRegion& Atlas::Pixels(const tavora::Picture& picture) {
   return raster.region;
 }
 
-const AtlasRegion& Atlas::Glyph(char32_t character, int pixelSize, int outline) {
+const AtlasRegion* Atlas::Glyph(char32_t character, int pixelSize, int outline) {
   const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint64_t>(pixelSize << 16 | outline);
-  const auto [entry, isNew] = glyphs.try_emplace(key);
-  if (!isNew) return entry->second;
+  if (const auto found = glyphs.find(key); found != glyphs.end()) return &found->second;
+  if (BudgetSpent()) return nullptr;
+  const auto start = std::chrono::steady_clock::now();
   const auto [bitmap, offset] = rasterizer.Glyph(character, pixelSize, outline);
-  if (bitmap.pixels.empty()) return entry->second;
-  return entry->second = Store(bitmap, {offset - Vec2{0, bitmap.height}, offset + Vec2{bitmap.width, 0}});
+  AtlasRegion& region = glyphs[key];
+  if (!bitmap.pixels.empty()) region = Store(bitmap, {offset - Vec2{0, bitmap.height}, offset + Vec2{bitmap.width, 0}});
+  spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return &region;
 }
 
 const AtlasRegion& Atlas::White() {
@@ -180,6 +183,7 @@ void Atlas::Clear() {
   shelves.clear();
   pageHeights.clear();
   justCleared = true;
+  ++generation;
 }
 
 }  // namespace tavora

@@ -35,18 +35,21 @@ class Atlas {
 
   /// At least about `scale` pixels per picture unit.
   const AtlasRegion& Picture(const tavora::Picture& picture, float scale, bool grey);
-  const AtlasRegion& Glyph(char32_t character, int pixelSize, int outline);
+  /// Null while this frame's rasterising is spent (see `rasterBudget`): a later frame rasterises the glyph.
+  const AtlasRegion* Glyph(char32_t character, int pixelSize, int outline);
   /// Opaque white, for flat colours.
   const AtlasRegion& White();
   /// Starts a frame's count of rasterising, and afresh when too many pages have filled up. Call between frames only.
   void StartFrame();
   /// Starts afresh, and forgets what was started ahead. Call between frames only.
   void Clear();
+  /// Changes each time the atlas starts afresh, which forgets every region that it has answered.
+  int Generation() const { return generation; }
 
   std::vector<AtlasUpload> uploads;
-  /// The seconds that one frame may spend rasterising pictures, or 0 for no limit. A picture beyond them shows at
-  /// another of its sizes, or not at all, until a later frame rasterises it; so opening a screen full of new pictures
-  /// takes a few short frames instead of one long one.
+  /// The seconds that one frame may spend rasterising pictures and glyphs, or 0 for no limit. A picture beyond them
+  /// shows at another of its sizes, or not at all, and a glyph not at all, until a later frame rasterises it; so
+  /// opening a screen full of new pictures and texts takes a few short frames instead of one long one.
   double rasterBudget = 0;
   /// While set, a picture not yet rasterised starts rasterising on a thread of its own and stays out of the frame;
   /// asked for at a size that it serves once unset, it waits for that thread. So a frame painted ahead sets its
@@ -88,6 +91,7 @@ class Atlas {
   AtlasRegion Store(const Bitmap& bitmap, Rect covers);
   AtlasRegion Place(Bitmap bordered, Rect covers);
   Shelf& ShelfFor(int width, int height);
+  bool BudgetSpent() const { return rasterBudget > 0 && spent >= rasterBudget; }
 
   Rasterizer& rasterizer;
   std::unordered_map<const tavora::Picture*, std::vector<Raster>> pictures;
@@ -99,6 +103,7 @@ class Atlas {
   size_t pagesInOneFrame = 0;
   double spent = 0;
   bool justCleared = false;
+  int generation = 0;
 };
 
 }  // namespace tavora

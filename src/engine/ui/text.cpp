@@ -68,6 +68,7 @@ void Text::Show(std::string richText) {
   text = std::move(richText);
   shaper.Shape(text, characters);
   lines.clear();
+  glyphsHeld = {};
 }
 
 float Text::BlockHeight() const { return static_cast<float>(lines.size()) * kLineHeight; }
@@ -100,6 +101,8 @@ void Text::Fit(float widthLimit) {
 
 void Text::Draw(Painter& painter, const Rect& rect) {
   if (characters.empty() || painter.transform.Bounds(rect).Intersection(painter.clip).Empty()) return;
+  // A text appears whole, in the frame whose share of rasterising reaches its last glyph.
+  if (!HasGlyphs(painter)) return;
   if (outline.a > 0) {
     DrawPass(painter, rect, Pass::Shadow);
     DrawPass(painter, rect, Pass::Outline);
@@ -107,10 +110,30 @@ void Text::Draw(Painter& painter, const Rect& rect) {
   DrawPass(painter, rect, Pass::Face);
 }
 
-void Text::DrawPass(Painter& painter, const Rect& rect, Pass pass) const {
+Text::GlyphSize Text::GlyphSizeFor(const Painter& painter, Pass pass) const {
   const int pixels = GlyphPixelSize(shownSize * painter.detail);
   const float growth = (pass == Pass::Face ? 0 : kOutlineWidth) + (fontSize >= kThickenFromSize ? kThickening : 0);
-  const auto grownPixels = static_cast<int>(std::lround(growth * static_cast<float>(pixels)));
+  return {pixels, static_cast<int>(std::lround(growth * static_cast<float>(pixels)))};
+}
+
+// Rasterises what the atlas lacks, as far as this frame's share allows. The shadow's glyphs are the outline's.
+bool Text::HasGlyphs(Painter& painter) {
+  const bool outlined = outline.a > 0;
+  const GlyphsHeld wanted{painter.atlas.Generation(), GlyphSizeFor(painter, Pass::Face),
+                          outlined ? GlyphSizeFor(painter, Pass::Outline) : GlyphSize{}};
+  if (glyphsHeld == wanted) return true;
+  bool held = true;
+  for (const Character& character : characters) {
+    if (character.sprite || !character.Visible()) continue;
+    held &= painter.atlas.Glyph(character.code, wanted.face.pixels, wanted.face.outline) != nullptr;
+    if (outlined) held &= painter.atlas.Glyph(character.code, wanted.outline.pixels, wanted.outline.outline) != nullptr;
+  }
+  if (held) glyphsHeld = wanted;
+  return held;
+}
+
+void Text::DrawPass(Painter& painter, const Rect& rect, Pass pass) const {
+  const auto [pixels, grownPixels] = GlyphSizeFor(painter, pass);
   const float unitsPerPixel = shownSize / static_cast<float>(pixels);
   const float share = align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f;
   const float drop =
@@ -128,9 +151,10 @@ void Text::DrawPass(Painter& painter, const Rect& rect, Pass pass) const {
         painter.Blit(region, {Vec2{0}, Vec2{1}}, target, opacity);
       } else if (!character.sprite && character.Visible()) {
         const Color face = character.color.value_or(color.WithAlpha(1)) * character.tint.WithAlpha(1);
-        const AtlasRegion& glyph = painter.atlas.Glyph(character.code, pixels, grownPixels);
-        const Rect target{pen + glyph.covers.min * unitsPerPixel, pen + glyph.covers.max * unitsPerPixel};
-        painter.Quad(glyph.page, glyph.uv, target, (pass == Pass::Face ? face : outline) * opacity);
+        const AtlasRegion* glyph = painter.atlas.Glyph(character.code, pixels, grownPixels);
+        if (!glyph) continue;
+        const Rect target{pen + glyph->covers.min * unitsPerPixel, pen + glyph->covers.max * unitsPerPixel};
+        painter.Quad(glyph->page, glyph->uv, target, (pass == Pass::Face ? face : outline) * opacity);
       }
     }
     pen.y -= kLineHeight * shownSize;

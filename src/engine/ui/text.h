@@ -63,10 +63,23 @@ class Text : public Graphic {
 
  private:
   enum class Pass { Shadow, Outline, Face };
+  /// The size of a pass's glyphs on the atlas.
+  struct GlyphSize {
+    int pixels = 0, outline = 0;
+    bool operator==(const GlyphSize&) const = default;
+  };
+  /// What the atlas held all the glyphs for, when it last did.
+  struct GlyphsHeld {
+    int atlasGeneration = -1;
+    GlyphSize face, outline;
+    bool operator==(const GlyphsHeld&) const = default;
+  };
   void Show(std::string richText);
   void Wrap(Vec2 box);
   float BlockHeight() const;
   float Margin() const;
+  GlyphSize GlyphSizeFor(const Painter& painter, Pass pass) const;
+  bool HasGlyphs(Painter& painter);
   void DrawPass(Painter& painter, const Rect& rect, Pass pass) const;
 
   std::string text, key;
@@ -79,6 +92,7 @@ class Text : public Graphic {
   /// The box and font size that `lines` were broken for.
   Vec2 wrappedBox{-1};
   float wrappedFontSize = 0;
+  GlyphsHeld glyphsHeld;
 };
 
 }  // namespace tavora
