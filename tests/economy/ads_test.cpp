@@ -3,6 +3,7 @@
 #include "economy/ads/player_classify_controller.h"
 #include "foundation/core/tool_helper.h"
 #include "platform/ad_mediation.h"
+#include "progression/tutorial/tutorial.h"
 #include "scenes/kit/kit.h"
 #include "support/game_fixture.h"
 
@@ -159,6 +160,20 @@ TEST_F(Advertising, AVideoPaysWhenItsPanelHasGone) {
   driver->Tap("BtnCloseAd");
   EXPECT_EQ(Store().Gem(), gems + 5);
   EXPECT_EQ(heard, "");
+}
+
+// The panel's first opening brings its tutorial, which must not take the screen from under the video.
+TEST_F(Advertising, ATutorialWaitsForTheVideoToClose) {
+  std::erase(Store().GetGameData().Tutorials, "FirstBuyEnergy");
+  const int energy = Store().Energy();
+  driver->Tap("BtnEnergy");
+  driver->Tap("watchAdsBtn");
+  driver->Wait(StandInAdMediation::kVideoSeconds + 0.1);
+  EXPECT_EQ(Tutorial::Showing(), nullptr);
+
+  driver->Tap("BtnCloseAd");
+  EXPECT_TRUE(driver->WaitUntil(Tutorial::Showing, 1)) << "it comes once the video has gone";
+  EXPECT_EQ(Store().Energy(), energy + 20);
 }
 
 TEST_F(Advertising, TheBannerFollowsThePolicyAndBarsGiveWayToIt) {

@@ -72,6 +72,9 @@ class AdsController : public Singleton<AdsController> {
   void HideBannerAds();
   bool IsBannerShowwed() const { return FirstThat(&IAdsInterface::IsBannerShowwed); }
 
+  /// Whether a video or an interstitial covers the game, which then waits to show anything of its own.
+  bool IsShowingFullScreen() const { return FirstThat(&IAdsInterface::IsShowingFullScreen); }
+
   /// Whether the spell earned from the remove-ads video still runs.
   static bool IsInAdFreeSpell();
 

@@ -18,6 +18,8 @@ struct IAdsInterface : virtual Tracked {
   virtual void ShowBanner() = 0;
   virtual void HideBanner() = 0;
   virtual bool IsBannerShowwed() const = 0;
+  /// A video or an interstitial has the whole screen, from its opening until its close.
+  virtual bool IsShowingFullScreen() const = 0;
 };
 
 }  // namespace tavora

@@ -133,18 +133,24 @@ void IronSourceAdsController::OnBannerLoaded() {
 
 void IronSourceAdsController::OnAdEvent(AdEvent event) {
   switch (event) {
+    case AdEvent::VideoOpened:
+    case AdEvent::InterstitialOpened:
+      isFullScreenShowing = true;
+      return;
     case AdEvent::VideoRewarded:
       canReceiveReward = true;
       return Report(AdType::videoReward, adsName, AdActionType::view);
     case AdEvent::VideoClicked:
       return Report(AdType::videoReward, adsName, AdActionType::click);
     case AdEvent::VideoClosed:
+      isFullScreenShowing = false;
       return OnVideoClosed();
     case AdEvent::InterstitialShowSucceeded:
       return Report(AdType::interstitial, adsName, AdActionType::view);
     case AdEvent::InterstitialClicked:
       return Report(AdType::interstitial, adsName, AdActionType::click);
     case AdEvent::InterstitialClosed:
+      isFullScreenShowing = false;
       return RunOnce(onInterstitialClose);
     case AdEvent::BannerLoaded:
       return OnBannerLoaded();

@@ -29,6 +29,7 @@ class IronSourceAdsController : public Singleton<IronSourceAdsController>, publi
   void ShowBanner() override;
   void HideBanner() override;
   bool IsBannerShowwed() const override { return isBannerShowed; }
+  bool IsShowingFullScreen() const override { return isFullScreenShowing; }
   void Handle(const Message& message) override;
   void LoadInterstitial();
   /// Throws: the service loads videos by itself.
@@ -48,6 +49,7 @@ class IronSourceAdsController : public Singleton<IronSourceAdsController>, publi
   std::string adsName;
   Action onUserEarnedReward, onAdClosed, onInterstitialClose;
   bool canReceiveReward = false;
+  bool isFullScreenShowing = false;
 
   bool isIronsourceInit = false;
   bool isBannerLoaded = false;

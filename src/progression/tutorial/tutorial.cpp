@@ -3,6 +3,7 @@
 #include "board/inventory/inventory_holder.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/ads/ads_controller.h"
 #include "engine/engine.h"
 #include "engine/ui/input.h"
 #include "foundation/core/scene_controller.h"
@@ -16,6 +17,12 @@ struct Stage {
 };
 
 bool IsChangingScene() { return SceneController::Instance().isLoading; }
+
+// An advertisement lies over everything, the tutorial's dimming and hand included, until the player closes it.
+bool IsAdvertisementShowing() {
+  const auto* ads = AdsController::TryInstance();
+  return ads && ads->IsShowingFullScreen();
+}
 
 bool IsOnScreen(const Ref<Node>& node) {
   return node && node->ActiveInHierarchy() && Rect{Vec2{0}, Screen().size}.Contains(node->ScreenRect().Center());
@@ -35,7 +42,7 @@ void Tutorial::Update() {
 
 void Tutorial::TryToBegin() {
   const bool fingerDown = Input().CurrentTouch().has_value();
-  if (Showing() || IsChangingScene() || fingerDown || (isReady && !isReady())) return;
+  if (Showing() || IsChangingScene() || fingerDown || IsAdvertisementShowing() || (isReady && !isReady())) return;
   if (hasSubject && !hasSubject()) return End();
   WorldState<Stage>().showing = this;
   SuspendBoardHint(true);
