@@ -67,7 +67,7 @@ playthrough: play-Playthrough
 # Speed and memory, side by side with a bare SDL loop, in the real window; under Xvfb when there is no display.
 bench: all
 	@if [ -n "$$DISPLAY" ]; then SDL_AUDIODRIVER=dummy $(BUILD)/tavora-bench; \
-	else SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/tavora-bench; fi
+	else SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1080x24" $(BUILD)/tavora-bench; fi
 
 # Runs one suite outside ctest, which would cut it off and hide what it prints.
 play-%: all

@@ -176,7 +176,8 @@ class StartWatch {
 // The board, idle, against the floor replaying the very triangles of its last frame.
 void MeasureBoardFrame(const Path& data) {
   WindowedGame game(data);
-  Floor floor(kWindowSize, SDL_WINDOWPOS_UNDEFINED);
+  // Beside the game's window, which is centred: a window that another covers in part presents less, and runs faster.
+  Floor floor(kWindowSize, 0);
   game.Arrive();
   game.Tap("goBtnPlay");
   game.RunUntil([] { return IsShowing(kMergeScene); }, "opened the board");
