@@ -195,6 +195,25 @@ TEST_F(Interface, PicturesBeyondAFramesRasterisingWaitForTheNextFrame) {
   EXPECT_FALSE(atlas.Picture(second, 1, false).covers.Empty());
 }
 
+TEST_F(Interface, AMemoKeepsAPicturesRegionOnlyWhileTheAtlasHoldsIt) {
+  Atlas atlas(Service<Rasterizer>());
+  atlas.rasterBudget = 1e-9;
+  const Picture &first = Pictures().Get("window_icon"), &second = Pictures().Get("pill"),
+                &third = Pictures().Get("button_close");
+  RasterMemo memo;
+  atlas.StartFrame();
+  atlas.Picture(first, 1, false);
+  EXPECT_TRUE(atlas.Picture(second, 1, false, &memo).covers.Empty()) << "over the budget";
+  atlas.StartFrame();
+  const AtlasRegion kept = atlas.Picture(second, 1, false, &memo);
+  EXPECT_FALSE(kept.covers.Empty()) << "a stand-in is not kept";
+  EXPECT_EQ(atlas.Picture(second, 1, false, &memo).uv, atlas.Picture(second, 1, false).uv);
+  atlas.Clear();
+  atlas.StartFrame();
+  atlas.Picture(third, 1, false);
+  EXPECT_TRUE(atlas.Picture(second, 1, false, &memo).covers.Empty()) << "a fresh start forgets what was kept";
+}
+
 TEST_F(Interface, PicturesPaintedAheadRasteriseMeanwhileAndServeTheFrameAfter) {
   const Picture &picture = Pictures().Get("window_icon"), &other = Pictures().Get("pill");
   Atlas atlas(Service<Rasterizer>()), usual(Service<Rasterizer>());

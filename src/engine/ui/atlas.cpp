@@ -40,8 +40,11 @@ PixelBox TrimmedBox(const Bitmap& bitmap) {
 
 }  // namespace
 
-const AtlasRegion& Atlas::Picture(const tavora::Picture& picture, float scale, bool grey) {
+const AtlasRegion& Atlas::Picture(const tavora::Picture& picture, float scale, bool grey, RasterMemo* memo) {
   if (picture.svg.empty()) return Pixels(picture);
+  if (memo && memo->atlas == this && memo->picture == &picture && memo->scale == scale && memo->grey == grey &&
+      memo->changes == changes)
+    return memo->region;
   const int step = StepFor(std::min(scale, kLargestSide / std::max(picture.size.x, picture.size.y)));
   std::vector<Raster>& rasters = pictures[&picture];
   const Raster* best = nullptr;
@@ -49,7 +52,7 @@ const AtlasRegion& Atlas::Picture(const tavora::Picture& picture, float scale, b
     if (raster.grey != grey || !Serves(raster.step, step)) continue;
     if (!best || raster.step < best->step) best = &raster;
   }
-  if (best) return best->region;
+  if (best) return Remember(memo, {this, &picture, scale, grey, changes}, best->region);
   const auto job = std::ranges::find_if(started, [&](const Started& job) {
     return job.picture == &picture && job.grey == grey && Serves(job.step, step);
   });
@@ -62,8 +65,16 @@ const AtlasRegion& Atlas::Picture(const tavora::Picture& picture, float scale, b
   const auto start = std::chrono::steady_clock::now();
   const AtlasRegion& region =
       rasters.emplace_back(job == started.end() ? Make(picture, step, grey) : Finish(job)).region;
+  ++changes;
   spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return region;
+  return Remember(memo, {this, &picture, scale, grey, changes}, region);
+}
+
+const AtlasRegion& Atlas::Remember(RasterMemo* memo, RasterMemo question, const AtlasRegion& region) {
+  if (!memo) return region;
+  *memo = question;
+  memo->region = region;
+  return memo->region;
 }
 
 const AtlasRegion& Atlas::StandIn(const std::vector<Raster>& rasters, bool grey) {
@@ -184,6 +195,7 @@ void Atlas::Clear() {
   pageHeights.clear();
   justCleared = true;
   ++generation;
+  ++changes;
 }
 
 }  // namespace tavora

@@ -19,6 +19,17 @@ struct AtlasRegion {
   Rect covers;
 };
 
+/// A picture's region as last answered, which a drawing keeps so that a steady frame need not look it up again.
+struct RasterMemo {
+  const void* atlas = nullptr;
+  const tavora::Picture* picture = nullptr;
+  float scale = 0;
+  bool grey = false;
+  /// The atlas's count of changes when it answered.
+  int changes = -1;
+  AtlasRegion region;
+};
+
 /// Pixels that the renderer has yet to copy to a page.
 struct AtlasUpload {
   int page, x, y;
@@ -33,8 +44,9 @@ class Atlas {
 
   explicit Atlas(Rasterizer& rasterizer) : rasterizer(rasterizer) {}
 
-  /// At least about `scale` pixels per picture unit.
-  const AtlasRegion& Picture(const tavora::Picture& picture, float scale, bool grey);
+  /// At least about `scale` pixels per picture unit. With a memo, the answer comes from it while nothing has been
+  /// rasterised since it was kept, and a region that is not a stand-in is kept in it.
+  const AtlasRegion& Picture(const tavora::Picture& picture, float scale, bool grey, RasterMemo* memo = nullptr);
   /// Null while this frame's rasterising is spent (see `rasterBudget`): a later frame rasterises the glyph.
   const AtlasRegion* Glyph(char32_t character, int pixelSize, int outline);
   /// Opaque white, for flat colours.
@@ -85,6 +97,8 @@ class Atlas {
   void StartAhead(const tavora::Picture& picture, int step, bool grey);
   /// Waits for the thread, and stores what it made.
   Raster Finish(std::vector<Started>::iterator job);
+  /// Keeps the answer to `question` in the memo, if there is one, and gives it.
+  static const AtlasRegion& Remember(RasterMemo* memo, RasterMemo question, const AtlasRegion& region);
   /// What stands in for a picture that waits for its turn.
   static const AtlasRegion& StandIn(const std::vector<Raster>& rasters, bool grey);
   const AtlasRegion& Pixels(const tavora::Picture& picture);
@@ -104,6 +118,8 @@ class Atlas {
   double spent = 0;
   bool justCleared = false;
   int generation = 0;
+  /// Counts the rasters made and the fresh starts, each of which can change a picture's answer.
+  int changes = 0;
 };
 
 }  // namespace tavora

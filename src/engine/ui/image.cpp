@@ -36,7 +36,8 @@ void Image::Draw(Painter& painter, const Rect& rect) {
   const Vec2 ratio = rect.Size() / picture->size;
   const Vec2 scale = mode == Mode::Fit ? Vec2{Smaller(ratio)} : ratio;
   // Stretched pictures are glows and gradients, which lose nothing by being rasterised at the smaller scale.
-  DrawPart(painter, painter.Raster(*picture, Smaller(scale), grey), Rect::Around(rect.Center(), picture->size * scale));
+  DrawPart(painter, painter.Raster(*picture, Smaller(scale), grey, &memo),
+           Rect::Around(rect.Center(), picture->size * scale));
 }
 
 Rect Image::FilledPart() const {
@@ -68,7 +69,7 @@ void Image::DrawRadial(Painter& painter, const AtlasRegion& region, const Rect& 
 void Image::DrawCovering(Painter& painter, const Rect& rect) const {
   const float scale = Larger(rect.Size() / picture->size);
   const Rect part = Rect::Around(Vec2{0.5f}, rect.Size() / (picture->size * scale));
-  painter.Blit(painter.Raster(*picture, scale, grey), part, rect, color);
+  painter.Blit(painter.Raster(*picture, scale, grey, &memo), part, rect, color);
 }
 
 void Image::DrawSliced(Painter& painter, const Rect& whole) const {
@@ -81,7 +82,7 @@ void Image::DrawSliced(Painter& painter, const Rect& whole) const {
   const Vec2 low{slices.left, slices.bottom}, high{slices.right, slices.top};
   const Vec2 parts[] = {Vec2{0}, low / picture->size, 1.0f - high / picture->size, Vec2{1}};
   const Vec2 targets[] = {rect.min, rect.min + low * corner, rect.max - high * corner, rect.max};
-  const AtlasRegion& region = painter.Raster(*picture, scale, grey);
+  const AtlasRegion& region = painter.Raster(*picture, scale, grey, &memo);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x)
       painter.Blit(region, {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}},
@@ -90,7 +91,7 @@ void Image::DrawSliced(Painter& painter, const Rect& whole) const {
 
 void Image::DrawTiled(Painter& painter, const Rect& rect) const {
   const Vec2 tile = picture->size * pictureScale;
-  const AtlasRegion& region = painter.Raster(*picture, pictureScale, grey);
+  const AtlasRegion& region = painter.Raster(*picture, pictureScale, grey, &memo);
   for (float top = rect.max.y; top > rect.min.y; top -= tile.y) {
     for (float left = rect.min.x; left < rect.max.x; left += tile.x) {
       const Rect target = Rect{{left, top - tile.y}, {left + tile.x, top}}.Intersection(rect);

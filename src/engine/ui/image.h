@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/ui/atlas.h"
 #include "engine/ui/graphic.h"
 
 namespace tavora {
@@ -55,6 +56,8 @@ class Image : public Graphic {
   void DrawTiled(Painter& painter, const Rect& rect) const;
 
   const Picture* picture = nullptr;
+  /// Kept by drawing, which changes nothing else.
+  mutable RasterMemo memo;
 };
 
 }  // namespace tavora

@@ -44,9 +44,10 @@ class Painter {
   void Begin(Vec2 screenSize);
   /// Puts the frame's shapes into `list`, batch by batch.
   void End();
-  /// The picture, sharp when one of its units covers `density` of the node's.
-  const AtlasRegion& Raster(const Picture& picture, float density, bool grey) {
-    return atlas.Picture(picture, density * detail, grey);
+  /// The picture, sharp when one of its units covers `density` of the node's; a drawing that keeps a memo spares
+  /// steady frames the look-up.
+  const AtlasRegion& Raster(const Picture& picture, float density, bool grey, RasterMemo* memo = nullptr) {
+    return atlas.Picture(picture, density * detail, grey, memo);
   }
   /// Draws the `part` of a picture, in fractions of it, into `target`.
   void Blit(const AtlasRegion& region, const Rect& part, const Rect& target, Color color);
