@@ -2,6 +2,8 @@
 // back-end answers every request but those under test, whose reply is the input: its first byte picks the request,
 // the second the status, and the rest is the body. The last requests hand the input to the back-end itself, which
 // reads what clients send.
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 
 #include "backend/backend.h"
@@ -149,12 +151,29 @@ void SendToBackend(Backend& backend, const char* path, std::string body) {
                             BackendNow());
 }
 
+/// The back-end and the game that talks to it, for all the inputs.
+struct Fixture {
+  Backend backend;
+  fuzz::FuzzGame fuzz{std::nullopt, backend.Url()};
+  size_t launched = Launch(fuzz);
+};
+
+std::unique_ptr<Fixture>& TheFixture() {
+  static std::unique_ptr<Fixture> fixture;
+  return fixture;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-  static Backend backend;
-  static fuzz::FuzzGame fuzz(std::nullopt, backend.Url());
-  static const size_t launched = Launch(fuzz);
+  if (!TheFixture()) {
+    TheFixture() = std::make_unique<Fixture>();
+    // The fuzzer ends by exiting, which destroys the server library's own statics, made by the launch's requests,
+    // before anything made earlier: the game and the server, whose threads would still be reading them, must go
+    // first. Handlers registered later run sooner.
+    std::atexit([] { TheFixture().reset(); });
+  }
+  auto& [backend, fuzz, launched] = *TheFixture();
   if (size < 2) return 0;
   const size_t kind = data[0] % (std::size(kRequests) + 2);
   std::string body(fuzz::Text(data + 2, size - 2));
