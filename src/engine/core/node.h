@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,31 @@ struct Pose {
   float alpha = 1;
 };
 
+/// A node's component of a kind that the frame looks for on every node. The component fills the slot as it is added
+/// and empties it as it is destroyed, so the slot never dangles, and reading it costs no more than a pointer, where
+/// a `Ref` would fetch its target's lifetime from elsewhere on the heap.
+template <class T>
+class OwnComponent {
+ public:
+  OwnComponent& operator=(T* component) {
+    target = component;
+    return *this;
+  }
+  T* Get() const { return target; }
+  explicit operator bool() const { return target != nullptr; }
+  T* operator->() const {
+    if (!target) throw std::logic_error("followed an empty component slot");
+    return target;
+  }
+  /// A newer component of the kind may have taken the slot since this one filled it.
+  void Release(const T* component) {
+    if (target == component) target = nullptr;
+  }
+
+ private:
+  T* target = nullptr;
+};
+
 class Node final : public Tracked {
   // What the frame's walks over the tree read comes first and together, in as few cache lines as it fits.
   bool active = true;
@@ -33,9 +59,9 @@ class Node final : public Tracked {
   explicit Node(std::string name) : name(std::move(name)) {}
 
   // Set by these components when they are added, to spare the frame a search.
-  Ref<LayoutContent> layoutContent;
-  Ref<Canvas> canvas;
-  Ref<Graphic> graphic;
+  OwnComponent<LayoutContent> layoutContent;
+  OwnComponent<Canvas> canvas;
+  OwnComponent<Graphic> graphic;
 
   // The rectangle. Anchors are fractions of the parent's rectangle, the pivot is a fraction of this one, and the
   // node's own coordinates have their origin at the pivot.

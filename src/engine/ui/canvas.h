@@ -14,6 +14,7 @@ namespace tavora {
 class Canvas : public Component {
  public:
   explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
+  ~Canvas() override { GetNode().canvas.Release(this); }
   void OnAdded() { GetNode().canvas = this; }
 
   int sortingOrder;

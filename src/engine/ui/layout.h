@@ -12,6 +12,7 @@ inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// What decides a node's size or its children's places. A node has at most one.
 class LayoutContent : public Component {
  public:
+  ~LayoutContent() override { GetNode().layoutContent.Release(this); }
   void OnAdded() { GetNode().layoutContent = this; }
   /// Sizes the node, to no more than `widthLimit` if it can, and lays out what is under it.
   virtual void Fit(float widthLimit) = 0;
