@@ -73,6 +73,19 @@ TEST_F(Interface, ACanvasLiftsAButtonAboveALaterShade) {
   EXPECT_THAT(heard, ElementsAre("button"));
 }
 
+TEST_F(Interface, AGraphicsSlotEmptiesAsItsGraphicGoesButNotAsAnOlderOneDoes) {
+  Node& node = screen.AddChild("node");
+  HitArea& older = node.Add<HitArea>();
+  HitArea& newer = node.Add<HitArea>();
+  older.DestroyComponent();
+  driver->Frame();
+  EXPECT_EQ(node.graphic.Get(), &newer);
+  newer.DestroyComponent();
+  driver->Frame();
+  EXPECT_FALSE(node.graphic);
+  EXPECT_THROW(node.graphic->raycastTarget = true, std::logic_error);
+}
+
 TEST_F(Interface, AListClipsScrollsCoastsAndSpringsBackWithoutClicking) {
   const auto list = kit::ScrollList(screen, "List", 0).Size(400, 600);
   for (int i = 0; i < 10; ++i) Target(*list->content, fmt::format("row{}", i));
