@@ -1,6 +1,7 @@
 // An object of a scene: a named rectangle in a tree, which carries components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,9 @@ class Node final : public Tracked {
   /// True also for the node itself.
   bool IsUnder(const Node& ancestor) const;
   std::string Path() const;
+  /// Counts the changes to which nodes under this one are active, and in what order; walks that keep the tree's
+  /// order from frame to frame take it again when the count moves.
+  std::uint64_t ShapeChanges() const { return shapeChanges; }
   /// Makes this the last child of `newParent`, by default without moving or resizing it on screen.
   void SetParent(Node& newParent, bool keepWorldTransform = true);
   int SiblingIndex() const;
@@ -200,8 +204,10 @@ class Node final : public Tracked {
   Rect ParentRect() const { return parent ? parent->LocalRect() : Rect{}; }
   Vec2 AnchorPoint(const Rect& parentRect) const;
   void CollectComponents(bool includeInactive, std::vector<Component*>& into) const;
+  void NoteShapeChange();
 
   Node* parent = nullptr;
+  std::uint64_t shapeChanges = 0;
   std::vector<std::unique_ptr<Component>> components;
 };
 
