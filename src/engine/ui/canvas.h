@@ -23,10 +23,10 @@ class Canvas : public Component {
 };
 
 /// Fixes its node to the screen and sizes it to cover it, in canvas units.
-class CanvasScaler : public LayoutContent {
+class CanvasScaler : public SelfSizing {
  public:
   void OnAdded();
-  void Fit(float widthLimit) override;
+  void SizeSelf(float widthLimit) override;
 
   Vec2 referenceResolution = kReferenceScreen;
   /// 0 matches the reference's width, 1 its height. Unset, the whole reference always fits.
