@@ -81,7 +81,11 @@ void DisplayList::SortByGroup() {
 
 void DisplayList::Paint(Painter& painter) {
   painter.Begin(Screen().size);
-  for (const Displayed& shown : Collect()) {
+  CollectInTreeOrder();
+  for (size_t i = 0; i < drawingOrder.size(); ++i) {
+    if (i + kFetchAhead < drawingOrder.size())
+      __builtin_prefetch(visited[drawingOrder[i + kFetchAhead]].node->graphic.Get());
+    const Displayed& shown = visited[drawingOrder[i]];
     Graphic* graphic = shown.node->graphic.Get();
     if (!graphic || !graphic->Enabled() || shown.alpha <= 0 || shown.clip.Empty() || shown.detail <= 0) continue;
     painter.transform = shown.toScreen;
