@@ -40,6 +40,7 @@ void Node::SetParent(Node& newParent, bool keepWorldTransform) {
   newParent.children.push_back(Detach());
   parent = &newParent;
   newParent.NoteShapeChange();
+  if (layoutBelow) NoteLayoutContent();
   if (keepWorldTransform && screenScale == 0) {
     const Affine change = newParent.ToWorld().Inverse() * oldSpace;
     SetSize(oldSize);
@@ -73,6 +74,10 @@ void Node::SetActive(bool value) {
   active = value;
   NoteShapeChange();
   if (!parent || parent->ActiveInHierarchy()) World::Current().lifecycle.RefreshTree(*this);
+}
+
+void Node::NoteLayoutContent() {
+  for (Node* node = this; node && !node->layoutBelow; node = node->parent) node->layoutBelow = true;
 }
 
 void Node::NoteShapeChange() {

@@ -54,6 +54,8 @@ class Node final : public Tracked {
   // What the frame's walks over the tree read comes first and together, in as few cache lines as it fits.
   bool active = true;
   bool doomed = false;
+  /// Set once the node or one under it has had a layout content, so that laying out passes over the rest.
+  bool layoutBelow = false;
   std::vector<std::unique_ptr<Node>> children;
 
  public:
@@ -109,6 +111,10 @@ class Node final : public Tracked {
   /// Counts the changes to which nodes under this one are active, and in what order; walks that keep the tree's
   /// order from frame to frame take it again when the count moves.
   std::uint64_t ShapeChanges() const { return shapeChanges; }
+  /// False while neither this node nor any under it has ever had a layout content.
+  bool HasLayoutBelow() const { return layoutBelow; }
+  /// Called by a layout content as it is added.
+  void NoteLayoutContent();
   /// Makes this the last child of `newParent`, by default without moving or resizing it on screen.
   void SetParent(Node& newParent, bool keepWorldTransform = true);
   int SiblingIndex() const;

@@ -35,7 +35,7 @@ float Gaps(size_t count, float spacing) { return count > 0 ? static_cast<float>(
 }  // namespace
 
 void LayOut(Node& node, float widthLimit) {
-  if (!node.ActiveSelf()) return;
+  if (!node.ActiveSelf() || !node.HasLayoutBelow()) return;
   if (LayoutContent* content = node.layoutContent.Get(); content && content->Enabled()) return content->Fit(widthLimit);
   for (const auto& child : node.Children()) LayOut(*child);
 }
@@ -51,6 +51,10 @@ void TreeLayout::Run(Node& root) {
   const std::vector<NodeOrder::Entry>& nodes = order.Of(root);
   for (size_t i = 0; i < nodes.size();) {
     if (i + kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + kFetchAhead].node);
+    if (!nodes[i].node->HasLayoutBelow()) {
+      i = static_cast<size_t>(nodes[i].end);
+      continue;
+    }
     LayoutContent* content = nodes[i].node->layoutContent.Get();
     if (!content || !content->Enabled()) {
       ++i;

@@ -16,7 +16,10 @@ class SelfSizing;
 class LayoutContent : public Component {
  public:
   ~LayoutContent() override { GetNode().layoutContent.Release(this); }
-  void OnAdded() { GetNode().layoutContent = this; }
+  void OnAdded() {
+    GetNode().layoutContent = this;
+    GetNode().NoteLayoutContent();
+  }
   /// Sizes the node, to no more than `widthLimit` if it can, and lays out what is under it.
   virtual void Fit(float widthLimit) = 0;
   /// True when the node takes whatever width it is given, as a paragraph does.
