@@ -67,6 +67,27 @@ TEST_F(Animation, ASkeletonMovesPosesAndFollowsItsStatesTriggersAndQueue) {
   EXPECT_TRUE(rig.IsPlaying("idle"));
 }
 
+// An animator holding the last pose of a clip rests off the frame's list; whatever asks something new wakes it.
+TEST_F(Animation, AnAnimatorHoldingALastPoseStillAnswersItsTriggersAndQueue) {
+  Node& node = Scene().AddChild("node");
+  auto& rig = node.Add<Skeleton>();
+  rig.AddState("hop", Clip(1).MoveY(node, {{0, 0}, {1, 10}}));
+  rig.AddState("spin", Clip(1).Rotate(node, {{0, 0}, {1, 90}}));
+  rig.AddTrigger("Jump", "hop");
+  rig.SetTrigger("Jump");
+  driver->Wait(2);
+  EXPECT_EQ(node.Position().y, 10);
+
+  rig.SetTrigger("Jump");
+  driver->Wait(0.5);
+  EXPECT_NEAR(node.Position().y, 5, 0.1f);
+  driver->Wait(1);
+  rig.AddAnimation("spin", false);
+  driver->Wait(0.5);
+  EXPECT_TRUE(rig.IsPlaying("spin"));
+  EXPECT_GT(node.pose.rotation, 0);
+}
+
 TEST_F(Animation, ABurstIsDrawnAndDiesOut) {
   const auto empty = driver->Capture().pixels;
   Node& screen = Scene().AddChild("screen");

@@ -73,6 +73,50 @@ TEST_F(Interface, ACanvasLiftsAButtonAboveALaterShade) {
   EXPECT_THAT(heard, ElementsAre("button"));
 }
 
+TEST_F(Interface, AGraphicsSlotEmptiesAsItsGraphicGoesButNotAsAnOlderOneDoes) {
+  Node& node = screen.AddChild("node");
+  HitArea& older = node.Add<HitArea>();
+  HitArea& newer = node.Add<HitArea>();
+  older.DestroyComponent();
+  driver->Frame();
+  EXPECT_EQ(node.graphic.Get(), &newer);
+  newer.DestroyComponent();
+  driver->Frame();
+  EXPECT_FALSE(node.graphic);
+  EXPECT_THROW(node.graphic->raycastTarget = true, std::logic_error);
+}
+
+// A list kept from frame to frame must follow every change of the tree, as one collected afresh does.
+TEST_F(Interface, AKeptDisplayListFollowsEveryChangeOfTheTree) {
+  const auto names = [](auto&& collected) {
+    std::vector<std::string> all;
+    for (const Displayed& shown : collected) all.push_back(shown.node->Path());
+    return all;
+  };
+  Node& a = screen.AddChild("a");
+  Node& b = screen.AddChild("b");
+  a.AddChild("a1");
+  DisplayList kept;
+  kept.Collect();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"a child added", [&] { b.AddChild("b1"); }},
+      {"a node switched off", [&] { a.SetActive(false); }},
+      {"and on again", [&] { a.SetActive(true); }},
+      {"a node moved among its siblings", [&] { b.SetAsFirstSibling(); }},
+      {"a node moved to another parent", [&] { a.Find("a1")->SetParent(b); }},
+      {"a node destroyed",
+       [&] {
+         b.Find("b1")->Destroy();
+         driver->Frame();
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    DisplayList fresh;
+    EXPECT_EQ(names(kept.Collect()), names(fresh.Collect())) << "after " << change;
+  }
+}
+
 TEST_F(Interface, AListClipsScrollsCoastsAndSpringsBackWithoutClicking) {
   const auto list = kit::ScrollList(screen, "List", 0).Size(400, 600);
   for (int i = 0; i < 10; ++i) Target(*list->content, fmt::format("row{}", i));

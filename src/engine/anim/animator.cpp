@@ -16,6 +16,12 @@ void Animator::AddTrigger(std::string trigger, std::string state) { triggers[std
 
 void Animator::AddTransition(std::string from, std::string to, std::function<bool(const Animator&)> condition) {
   transitions.push_back({std::move(from), std::move(to), std::move(condition)});
+  ResumeLateUpdate();
+}
+
+void Animator::SetTrigger(const std::string& trigger) {
+  pendingTriggers.insert(trigger);
+  ResumeLateUpdate();
 }
 
 const AnimatorState* Animator::FindState(std::string_view name) const {
@@ -38,6 +44,7 @@ void Animator::Play(std::string_view name, bool loop, float pace) {
   if (state->layer >= LayerCount()) layers.resize(state->layer + 1);
   if (const AnimatorState* previous = Current(state->layer)) previous->clip.Reset();
   layers[state->layer] = {state, 0, loop, pace};
+  ResumeLateUpdate();
   state->clip.Apply(0);
   if (state->onEnter) state->onEnter();
   for (const auto& behaviour : state->behaviours) behaviour->OnStateEnter(*this);
@@ -60,6 +67,17 @@ void Animator::LateUpdate() {
   const float seconds = (realTime ? Time().realDelta : Time().delta) * speed;
   for (int i = 0; i < LayerCount(); ++i)
     if (layers[i].state) Advance(layers[i], seconds);
+  // Most animators of a busy screen hold the last pose of a clip that played once; they rest until asked again.
+  if (Settled()) PauseLateUpdate();
+}
+
+bool Animator::Settled() const {
+  if (!transitions.empty() || !pendingTriggers.empty()) return false;
+  return std::ranges::all_of(layers, [](const Layer& layer) {
+    const AnimatorState* state = layer.state;
+    return !state ||
+           (!layer.loop && layer.time > state->clip.Length() && state->next.empty() && state->behaviours.empty());
+  });
 }
 
 void Animator::TakeTransitions() {

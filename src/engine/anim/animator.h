@@ -49,7 +49,7 @@ class Animator : public Component {
   void Play(std::string_view name);
   const AnimatorState* FindState(std::string_view name) const;
   /// Taken at the animator's next frame.
-  void SetTrigger(const std::string& trigger) { pendingTriggers.insert(trigger); }
+  void SetTrigger(const std::string& trigger);
   void ResetTrigger(const std::string& trigger) { pendingTriggers.erase(trigger); }
   void ResetAllTriggers() { pendingTriggers.clear(); }
   void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
@@ -71,6 +71,8 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  /// True when the frames to come have nothing to do until something new is asked.
+  virtual bool Settled() const;
 
  private:
   struct Layer {

@@ -9,6 +9,7 @@ void Skeleton::SetAnimation(std::string_view name, bool loop, float timeScale) {
 
 void Skeleton::AddAnimation(std::string name, bool loop, float delay) {
   queue.push_back({std::move(name), loop, delay});
+  ResumeLateUpdate();
 }
 
 void Skeleton::SetSkin(std::string name) {

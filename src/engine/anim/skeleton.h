@@ -24,6 +24,7 @@ class Skeleton : public Animator {
     float delay;
   };
   void LateUpdate() override;
+  bool Settled() const override { return queue.empty() && Animator::Settled(); }
 
   std::vector<Queued> queue;
   std::string skin;

@@ -19,6 +19,10 @@ void Component::SetEnabled(bool value) {
   World::Current().lifecycle.Refresh(*this);
 }
 
+void Component::ResumeLateUpdate() {
+  if (!std::exchange(lateUpdates, true)) World::Current().lifecycle.ListLateUpdate(*this);
+}
+
 void Component::DestroyComponent() { World::Current().lifecycle.DestroyLater(*this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

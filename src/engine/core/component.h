@@ -39,6 +39,10 @@ class Component : public virtual Tracked {
   // The defaults take the component off the frame's lists, so that idle components cost nothing.
   virtual void Update() { updates = false; }
   virtual void LateUpdate() { lateUpdates = false; }
+  /// For a component whose LateUpdate has nothing to do until something new is asked of it: takes it off the
+  /// frame's list after this frame, and puts it back.
+  void PauseLateUpdate() { lateUpdates = false; }
+  void ResumeLateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}

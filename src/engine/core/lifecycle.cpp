@@ -83,6 +83,13 @@ void Lifecycle::StartPending() {
   starting.clear();
 }
 
+// A component that has not started is listed as it starts; one that paused and resumed within a frame never left.
+void Lifecycle::ListLateUpdate(Component& component) {
+  if (!component.started || std::ranges::find(lateUpdating, &component, &Ref<Component>::Get) != lateUpdating.end())
+    return;
+  lateUpdating.push_back(component);
+}
+
 void Lifecycle::Update() { RunFrameList(updating, &Component::Update, &Component::updates); }
 
 void Lifecycle::LateUpdate() { RunFrameList(lateUpdating, &Component::LateUpdate, &Component::lateUpdates); }

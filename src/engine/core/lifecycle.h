@@ -17,6 +17,8 @@ class Lifecycle {
   void RefreshTree(Node& node);
   void DestroyLater(Node& node) { doomedNodes.push_back(node); }
   void DestroyLater(Component& component) { doomedComponents.push_back(component); }
+  /// Puts a component that took itself off the LateUpdate list back on it.
+  void ListLateUpdate(Component& component);
 
   void StartPending();
   void Update();
@@ -27,7 +29,10 @@ class Lifecycle {
   static void NotifyPause(Node& root, bool paused);
   static void NotifyQuit(Node& root);
   /// Frees everything under `root` without any callback, for the end of the world.
-  static void Discard(Node& root) { root.children.clear(); }
+  static void Discard(Node& root) {
+    root.children.clear();
+    root.NoteShapeChange();
+  }
 
  private:
   void Refresh(const std::vector<Component*>& components);

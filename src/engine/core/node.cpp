@@ -15,6 +15,7 @@ Routine DestroyAfter(Ref<Node> node, float delay) {
 Node& Node::AddChild(std::string childName) {
   Node& child = *children.emplace_back(std::make_unique<Node>(std::move(childName)));
   child.parent = this;
+  NoteShapeChange();
   return child;
 }
 
@@ -38,6 +39,8 @@ void Node::SetParent(Node& newParent, bool keepWorldTransform) {
   const Vec2 oldSize = Size();
   newParent.children.push_back(Detach());
   parent = &newParent;
+  newParent.NoteShapeChange();
+  if (layoutBelow) NoteLayoutContent();
   if (keepWorldTransform && screenScale == 0) {
     const Affine change = newParent.ToWorld().Inverse() * oldSpace;
     SetSize(oldSize);
@@ -51,6 +54,7 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = parent->children.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
   parent->children.erase(place);
+  parent->NoteShapeChange();
   return self;
 }
 
@@ -62,12 +66,22 @@ int Node::SiblingIndex() const {
 void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+  parent->NoteShapeChange();
 }
 
 void Node::SetActive(bool value) {
   if (active == value) return;
   active = value;
+  NoteShapeChange();
   if (!parent || parent->ActiveInHierarchy()) World::Current().lifecycle.RefreshTree(*this);
+}
+
+void Node::NoteLayoutContent() {
+  for (Node* node = this; node && !node->layoutBelow; node = node->parent) node->layoutBelow = true;
+}
+
+void Node::NoteShapeChange() {
+  for (Node* node = this; node; node = node->parent) ++node->shapeChanges;
 }
 
 void Node::Destroy() {

@@ -1,7 +1,9 @@
 // An object of a scene: a named rectangle in a tree, which carries components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,19 +25,46 @@ struct Pose {
   float alpha = 1;
 };
 
+/// A node's component of a kind that the frame looks for on every node. The component fills the slot as it is added
+/// and empties it as it is destroyed, so the slot never dangles, and reading it costs no more than a pointer, where
+/// a `Ref` would fetch its target's lifetime from elsewhere on the heap.
+template <class T>
+class OwnComponent {
+ public:
+  OwnComponent& operator=(T* component) {
+    target = component;
+    return *this;
+  }
+  T* Get() const { return target; }
+  explicit operator bool() const { return target != nullptr; }
+  T* operator->() const {
+    if (!target) throw std::logic_error("followed an empty component slot");
+    return target;
+  }
+  /// A newer component of the kind may have taken the slot since this one filled it.
+  void Release(const T* component) {
+    if (target == component) target = nullptr;
+  }
+
+ private:
+  T* target = nullptr;
+};
+
 class Node final : public Tracked {
   // What the frame's walks over the tree read comes first and together, in as few cache lines as it fits.
   bool active = true;
   bool doomed = false;
+  /// Set once the node or one under it has had a layout content, so that laying out passes over the rest.
+  bool layoutBelow = false;
   std::vector<std::unique_ptr<Node>> children;
 
  public:
   explicit Node(std::string name) : name(std::move(name)) {}
 
   // Set by these components when they are added, to spare the frame a search.
-  Ref<LayoutContent> layoutContent;
-  Ref<Canvas> canvas;
-  Ref<Graphic> graphic;
+  OwnComponent<LayoutContent> layoutContent;
+  OwnComponent<Canvas> canvas;
+  OwnComponent<Graphic> graphic;
 
   // The rectangle. Anchors are fractions of the parent's rectangle, the pivot is a fraction of this one, and the
   // node's own coordinates have their origin at the pivot.
@@ -79,6 +108,13 @@ class Node final : public Tracked {
   /// True also for the node itself.
   bool IsUnder(const Node& ancestor) const;
   std::string Path() const;
+  /// Counts the changes to which nodes under this one are active, and in what order; walks that keep the tree's
+  /// order from frame to frame take it again when the count moves.
+  std::uint64_t ShapeChanges() const { return shapeChanges; }
+  /// False while neither this node nor any under it has ever had a layout content.
+  bool HasLayoutBelow() const { return layoutBelow; }
+  /// Called by a layout content as it is added.
+  void NoteLayoutContent();
   /// Makes this the last child of `newParent`, by default without moving or resizing it on screen.
   void SetParent(Node& newParent, bool keepWorldTransform = true);
   int SiblingIndex() const;
@@ -174,8 +210,10 @@ class Node final : public Tracked {
   Rect ParentRect() const { return parent ? parent->LocalRect() : Rect{}; }
   Vec2 AnchorPoint(const Rect& parentRect) const;
   void CollectComponents(bool includeInactive, std::vector<Component*>& into) const;
+  void NoteShapeChange();
 
   Node* parent = nullptr;
+  std::uint64_t shapeChanges = 0;
   std::vector<std::unique_ptr<Component>> components;
 };
 

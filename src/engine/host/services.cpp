@@ -20,7 +20,8 @@ struct EngineSettings {
 };
 
 class LayoutSystem : public System {
-  void AfterFrame() override { LayOut(Scenes().Root()); }
+  void AfterFrame() override { layout.Run(Scenes().Root()); }
+  TreeLayout layout;
 };
 
 EngineSettings ProvideSettings(const EngineOptions& options) {

@@ -8,13 +8,12 @@ void CanvasScaler::OnAdded() {
   Fit(kUnlimited);
 }
 
-void CanvasScaler::Fit(float) {
+void CanvasScaler::SizeSelf(float) {
   const Vec2 ratio = Screen().size / referenceResolution;
   Node& node = GetNode();
   node.screenScale =
       matchWidthOrHeight ? ratio.x * std::pow(ratio.y / ratio.x, *matchWidthOrHeight) : std::min(ratio.x, ratio.y);
   node.sizeDelta = Screen().size / node.screenScale;
-  for (const auto& child : node.Children()) LayOut(*child);
 }
 
 }  // namespace tavora

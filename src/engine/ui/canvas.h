@@ -14,6 +14,7 @@ namespace tavora {
 class Canvas : public Component {
  public:
   explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
+  ~Canvas() override { GetNode().canvas.Release(this); }
   void OnAdded() { GetNode().canvas = this; }
 
   int sortingOrder;
@@ -22,10 +23,10 @@ class Canvas : public Component {
 };
 
 /// Fixes its node to the screen and sizes it to cover it, in canvas units.
-class CanvasScaler : public LayoutContent {
+class CanvasScaler : public SelfSizing {
  public:
   void OnAdded();
-  void Fit(float widthLimit) override;
+  void SizeSelf(float widthLimit) override;
 
   Vec2 referenceResolution = kReferenceScreen;
   /// 0 matches the reference's width, 1 its height. Unset, the whole reference always fits.

@@ -10,19 +10,39 @@
 
 namespace tavora {
 
+namespace {
+
+// How many nodes ahead the walk asks for, so that their fetches from memory overlap.
+constexpr size_t kFetchAhead = 8;
+
+}  // namespace
+
 void DisplayList::CollectInTreeOrder() {
+  const std::vector<NodeOrder::Entry>& nodes = order.Of(Scenes().Root());
   visited.clear();
+  innerClips.clear();
   groupOf.clear();
   groups.assign(1, {0, 0});
+  // Parents are read by reference while their children are added, so nothing may move.
+  visited.reserve(nodes.size());
+  innerClips.reserve(nodes.size());
   const Affine camera = Screen().WorldToScreen();
-  Visit(Scenes().Root(), {nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true}, 0);
+  const Displayed screen{nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true};
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i + kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + kFetchAhead].node);
+    const int parent = nodes[i].parent;
+    if (parent < 0)
+      Show(*nodes[i].node, screen, screen.clip, 0);
+    else
+      Show(*nodes[i].node, visited[parent], innerClips[parent], groupOf[parent]);
+  }
   SortByGroup();
 }
 
-void DisplayList::Visit(Node& node, const Displayed& parent, int group) {
-  if (!node.ActiveSelf()) return;
+void DisplayList::Show(Node& node, const Displayed& parent, const Rect& clip, int group) {
   Displayed shown = parent;
   shown.node = &node;
+  shown.clip = clip;
   if (node.screenScale > 0) {
     shown.toScreen = node.ToScreen();
     shown.detail = node.screenScale;
@@ -41,8 +61,7 @@ void DisplayList::Visit(Node& node, const Displayed& parent, int group) {
 
   groupOf.push_back(group);
   visited.push_back(shown);
-  if (node.clipsChildren) shown.clip = shown.clip.Intersection(shown.toScreen.Bounds(shown.rect));
-  for (const auto& child : node.Children()) Visit(*child, shown, group);
+  innerClips.push_back(node.clipsChildren ? shown.clip.Intersection(shown.toScreen.Bounds(shown.rect)) : shown.clip);
 }
 
 // Groups go by their sorting order, then from the highest on the screen down, then in the order met; a counting sort
@@ -62,7 +81,11 @@ void DisplayList::SortByGroup() {
 
 void DisplayList::Paint(Painter& painter) {
   painter.Begin(Screen().size);
-  for (const Displayed& shown : Collect()) {
+  CollectInTreeOrder();
+  for (size_t i = 0; i < drawingOrder.size(); ++i) {
+    if (i + kFetchAhead < drawingOrder.size())
+      __builtin_prefetch(visited[drawingOrder[i + kFetchAhead]].node->graphic.Get());
+    const Displayed& shown = visited[drawingOrder[i]];
     Graphic* graphic = shown.node->graphic.Get();
     if (!graphic || !graphic->Enabled() || shown.alpha <= 0 || shown.clip.Empty() || shown.detail <= 0) continue;
     painter.transform = shown.toScreen;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/node_order.h"
 
 namespace tavora {
 
@@ -40,11 +41,15 @@ class DisplayList {
     float height;
   };
   void CollectInTreeOrder();
-  void Visit(Node& node, const Displayed& parent, int group);
+  /// `clip` is what the parent leaves its children to draw in.
+  void Show(Node& node, const Displayed& parent, const Rect& clip, int group);
   /// Puts the visited nodes into `drawingOrder`, group by group, each group's in the order visited.
   void SortByGroup();
 
+  NodeOrder order;
   std::vector<Displayed> visited;
+  /// What each visited node leaves its children to draw in.
+  std::vector<Rect> innerClips;
   /// Indices of `visited`.
   std::vector<int> drawingOrder;
   /// The group of each visited node; groups are numbered in the order that they were met, the root's first.

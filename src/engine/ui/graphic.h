@@ -13,6 +13,7 @@ class Graphic : public Component {
   /// Whether the pointer stops here. Buttons and scroll views need none: see `HitArea`.
   bool raycastTarget = false;
 
+  ~Graphic() override { GetNode().graphic.Release(this); }
   void OnAdded() { GetNode().graphic = this; }
   /// `rect` is the node's, in its own coordinates.
   virtual void Draw(Painter& painter, const Rect& rect) = 0;

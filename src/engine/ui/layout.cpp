@@ -35,9 +35,41 @@ float Gaps(size_t count, float spacing) { return count > 0 ? static_cast<float>(
 }  // namespace
 
 void LayOut(Node& node, float widthLimit) {
-  if (!node.ActiveSelf()) return;
+  if (!node.ActiveSelf() || !node.HasLayoutBelow()) return;
   if (LayoutContent* content = node.layoutContent.Get(); content && content->Enabled()) return content->Fit(widthLimit);
   for (const auto& child : node.Children()) LayOut(*child);
+}
+
+void SelfSizing::Fit(float widthLimit) {
+  SizeSelf(widthLimit);
+  for (const auto& child : GetNode().Children()) LayOut(*child);
+}
+
+void TreeLayout::Run(Node& root) {
+  // How many nodes ahead the walk asks for, so that their fetches from memory overlap.
+  constexpr size_t kFetchAhead = 8;
+  const std::vector<NodeOrder::Entry>& nodes = order.Of(root);
+  for (size_t i = 0; i < nodes.size();) {
+    if (i + kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + kFetchAhead].node);
+    if (!nodes[i].node->HasLayoutBelow()) {
+      i = static_cast<size_t>(nodes[i].end);
+      continue;
+    }
+    LayoutContent* content = nodes[i].node->layoutContent.Get();
+    if (!content || !content->Enabled()) {
+      ++i;
+      continue;
+    }
+    if (SelfSizing* self = content->AsSelfSizing()) {
+      self->SizeSelf(kUnlimited);
+      ++i;
+    } else {
+      content->Fit(kUnlimited);
+      i = static_cast<size_t>(nodes[i].end);
+    }
+    // No content changes the tree as it fits today; one that did would leave the kept order behind.
+    if (order.Stale()) return LayOut(root);
+  }
 }
 
 void LayoutGroup::Fit(float widthLimit) {

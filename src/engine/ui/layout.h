@@ -4,25 +4,51 @@
 #include <limits>
 
 #include "engine/core/node.h"
+#include "engine/core/node_order.h"
 
 namespace tavora {
 
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
+class SelfSizing;
+
 /// What decides a node's size or its children's places. A node has at most one.
 class LayoutContent : public Component {
  public:
-  void OnAdded() { GetNode().layoutContent = this; }
+  ~LayoutContent() override { GetNode().layoutContent.Release(this); }
+  void OnAdded() {
+    GetNode().layoutContent = this;
+    GetNode().NoteLayoutContent();
+  }
   /// Sizes the node, to no more than `widthLimit` if it can, and lays out what is under it.
   virtual void Fit(float widthLimit) = 0;
   /// True when the node takes whatever width it is given, as a paragraph does.
   virtual bool FillsWidth() const { return false; }
   /// True when a row that is too full may narrow the node.
   virtual bool Shrinks() const { return false; }
+  virtual SelfSizing* AsSelfSizing() { return nullptr; }
+};
+
+/// Content that sizes its own node only, and leaves each child to lay itself out as it would anywhere.
+class SelfSizing : public LayoutContent {
+ public:
+  void Fit(float widthLimit) final;
+  virtual void SizeSelf(float widthLimit) = 0;
+  SelfSizing* AsSelfSizing() final { return this; }
 };
 
 /// Lays out a subtree now, for code that needs its positions before the frame ends.
 void LayOut(Node& node, float widthLimit = kUnlimited);
+
+/// Lays out a whole tree, as `LayOut` does, at the end of every frame: it walks a kept order of the nodes, which
+/// reads faster than their children spread over the heap.
+class TreeLayout {
+ public:
+  void Run(Node& root);
+
+ private:
+  NodeOrder order;
+};
 
 /// Start is the left or the top.
 enum class Align { Start, Center, End, Stretch };

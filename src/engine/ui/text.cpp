@@ -25,14 +25,13 @@ int GlyphPixelSize(float wanted) {
   return static_cast<int>(std::exp2(step / 3));
 }
 
-class TextFitter : public LayoutContent {
+class TextFitter : public SelfSizing {
  public:
   explicit TextFitter(Text& text) : text(text) {}
   bool FillsWidth() const override { return text && text->sizing == Text::Sizing::Paragraph; }
   bool Shrinks() const override { return text && text->sizing == Text::Sizing::Line; }
-  void Fit(float widthLimit) override {
+  void SizeSelf(float widthLimit) override {
     if (text) text->Fit(widthLimit);
-    for (const auto& child : GetNode().Children()) LayOut(*child);
   }
 
  private:
