@@ -94,7 +94,8 @@ class RewardsMakeWay : public Component {
  private:
   void LateUpdate() override {
     const bool raised = serveButton->ActiveSelf();
-    pill->SetEnabled(raised);
+    // Switching a component refreshes its life, so it is done only on a change.
+    if (pill->Enabled() != raised) pill->SetEnabled(raised);
     GetNode().anchoredPosition.y = raised ? kCardSize.y - 12 : 20;
   }
 };
