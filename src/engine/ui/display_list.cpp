@@ -84,8 +84,7 @@ void DisplayList::Paint(Painter& painter) {
   painter.Begin(Screen().size);
   CollectInTreeOrder();
   for (size_t i = 0; i < drawingOrder.size(); ++i) {
-    if (i + kFetchAhead < drawingOrder.size())
-      __builtin_prefetch(visited[drawingOrder[i + kFetchAhead]].graphic);
+    if (i + kFetchAhead < drawingOrder.size()) __builtin_prefetch(visited[drawingOrder[i + kFetchAhead]].graphic);
     const Displayed& shown = visited[drawingOrder[i]];
     Graphic* graphic = shown.graphic;
     if (!graphic || !graphic->Enabled() || shown.alpha <= 0 || shown.clip.Empty() || shown.detail <= 0) continue;
