@@ -27,7 +27,7 @@ void DisplayList::CollectInTreeOrder() {
   visited.reserve(nodes.size());
   innerClips.reserve(nodes.size());
   const Affine camera = Screen().WorldToScreen();
-  const Displayed screen{nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true};
+  const Displayed screen{nullptr, nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true};
   for (size_t i = 0; i < nodes.size(); ++i) {
     if (i + kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + kFetchAhead].node);
     const int parent = nodes[i].parent;
@@ -42,6 +42,7 @@ void DisplayList::CollectInTreeOrder() {
 void DisplayList::Show(Node& node, const Displayed& parent, const Rect& clip, int group) {
   Displayed shown = parent;
   shown.node = &node;
+  shown.graphic = node.graphic.Get();
   shown.clip = clip;
   if (node.screenScale > 0) {
     shown.toScreen = node.ToScreen();
@@ -83,10 +84,9 @@ void DisplayList::Paint(Painter& painter) {
   painter.Begin(Screen().size);
   CollectInTreeOrder();
   for (size_t i = 0; i < drawingOrder.size(); ++i) {
-    if (i + kFetchAhead < drawingOrder.size())
-      __builtin_prefetch(visited[drawingOrder[i + kFetchAhead]].node->graphic.Get());
+    if (i + kFetchAhead < drawingOrder.size()) __builtin_prefetch(visited[drawingOrder[i + kFetchAhead]].graphic);
     const Displayed& shown = visited[drawingOrder[i]];
-    Graphic* graphic = shown.node->graphic.Get();
+    Graphic* graphic = shown.graphic;
     if (!graphic || !graphic->Enabled() || shown.alpha <= 0 || shown.clip.Empty() || shown.detail <= 0) continue;
     painter.transform = shown.toScreen;
     painter.detail = shown.detail;
@@ -105,7 +105,7 @@ Node* DisplayList::HitTest(Vec2 point) {
 Node* DisplayList::HitTestCollected(Vec2 point) const {
   for (auto index = drawingOrder.rbegin(); index != drawingOrder.rend(); ++index) {
     const Displayed* shown = &visited[*index];
-    const Graphic* graphic = shown->node->graphic.Get();
+    const Graphic* graphic = shown->graphic;
     if (!graphic || !graphic->raycastTarget || !graphic->Enabled() || !shown->blocksRaycasts) continue;
     if (!shown->clip.Contains(point) || shown->toScreen.Determinant() == 0) continue;
     const Vec2 local = shown->toScreen.Inverse() * point;

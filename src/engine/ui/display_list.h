@@ -13,6 +13,8 @@ class Painter;
 
 struct Displayed {
   Node* node;
+  /// The node's, taken as it was visited.
+  Graphic* graphic;
   Affine toScreen;
   Rect rect;
   Rect clip;

@@ -121,18 +121,24 @@ bool Text::HasGlyphs(Painter& painter) {
   const GlyphsHeld wanted{painter.atlas.Generation(), GlyphSizeFor(painter, Pass::Face),
                           outlined ? GlyphSizeFor(painter, Pass::Outline) : GlyphSize{}};
   if (glyphsHeld == wanted) return true;
+  const size_t count = characters.size();
+  heldGlyphs.assign(outlined ? 2 * count : count, nullptr);
   bool held = true;
-  for (const Character& character : characters) {
+  for (size_t i = 0; i < count; ++i) {
+    const Character& character = characters[i];
     if (character.sprite || !character.Visible()) continue;
-    held &= painter.atlas.Glyph(character.code, wanted.face.pixels, wanted.face.outline) != nullptr;
-    if (outlined) held &= painter.atlas.Glyph(character.code, wanted.outline.pixels, wanted.outline.outline) != nullptr;
+    heldGlyphs[i] = painter.atlas.Glyph(character.code, wanted.face.pixels, wanted.face.outline);
+    held &= heldGlyphs[i] != nullptr;
+    if (!outlined) continue;
+    heldGlyphs[count + i] = painter.atlas.Glyph(character.code, wanted.outline.pixels, wanted.outline.outline);
+    held &= heldGlyphs[count + i] != nullptr;
   }
   if (held) glyphsHeld = wanted;
   return held;
 }
 
 void Text::DrawPass(Painter& painter, const Rect& rect, Pass pass) const {
-  const auto [pixels, grownPixels] = GlyphSizeFor(painter, pass);
+  const int pixels = GlyphSizeFor(painter, pass).pixels;
   const float unitsPerPixel = shownSize / static_cast<float>(pixels);
   const float share = align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f;
   const float drop =
@@ -150,8 +156,7 @@ void Text::DrawPass(Painter& painter, const Rect& rect, Pass pass) const {
         painter.Blit(region, {Vec2{0}, Vec2{1}}, target, opacity);
       } else if (!character.sprite && character.Visible()) {
         const Color face = character.color.value_or(color.WithAlpha(1)) * character.tint.WithAlpha(1);
-        const AtlasRegion* glyph = painter.atlas.Glyph(character.code, pixels, grownPixels);
-        if (!glyph) continue;
+        const AtlasRegion* glyph = heldGlyphs[pass == Pass::Face ? i : characters.size() + i];
         const Rect target{pen + glyph->covers.min * unitsPerPixel, pen + glyph->covers.max * unitsPerPixel};
         painter.Quad(glyph->page, glyph->uv, target, (pass == Pass::Face ? face : outline) * opacity);
       }

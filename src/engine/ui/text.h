@@ -10,6 +10,8 @@
 
 namespace tavora {
 
+struct AtlasRegion;
+
 struct Language;
 
 struct TextStyle {
@@ -93,6 +95,9 @@ class Text : public Graphic {
   Vec2 wrappedBox{-1};
   float wrappedFontSize = 0;
   GlyphsHeld glyphsHeld;
+  /// While `glyphsHeld` stands, each character's glyph on the atlas, then each one's outline: a steady frame draws
+  /// from these without looking each glyph up.
+  std::vector<const AtlasRegion*> heldGlyphs;
 };
 
 }  // namespace tavora
