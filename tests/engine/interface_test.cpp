@@ -1,3 +1,4 @@
+#include "engine/anim/skeleton.h"
 #include "engine/io/json.h"
 #include "engine/stage/camera.h"
 #include "engine/ui/display_list.h"
@@ -138,6 +139,50 @@ TEST_F(Interface, AListClipsScrollsCoastsAndSpringsBackWithoutClicking) {
   EXPECT_THAT(heard, testing::IsEmpty());
   driver->Tap("row1");
   EXPECT_THAT(heard, ElementsAre("row1"));
+}
+
+// Items well beyond a strip's window are neither drawn nor tapped, with all under them, and their loops hold still;
+// they come back the moment that they scroll, move or switch into reach.
+TEST_F(Interface, AStripLeavesOutTheItemsWellBeyondItsWindow) {
+  const auto strip = kit::ScrollStrip(screen, "Strip", 0).Size(600, 200);
+  std::vector<Node*> inner;
+  for (int i = 0; i < 10; ++i) {
+    Node& item = kit::Box(*strip->content, fmt::format("item{}", i), {300, 200}).node;
+    inner.push_back(&item.AddChild("inner"));
+    inner.back()->Add<HitArea>();
+    auto& rig = item.Add<Skeleton>();
+    rig.AddState("spin", Clip(1).Loop().Rotate(*inner.back(), {{0, 0}, {1, 90}}));
+    rig.SetAnimation("spin", true);
+  }
+  const auto shown = [&] {
+    std::vector<int> items;
+    DisplayList display;
+    for (const Displayed& each : display.Collect())
+      for (int i = 0; i < 10; ++i)
+        if (each.node == inner[i]) items.push_back(i);
+    return items;
+  };
+  driver->Wait(0.1);
+  const float held = inner[5]->pose.rotation, turned = inner[0]->pose.rotation;
+  driver->Wait(0.5);
+  // The window holds two items; the third lies within the margin that it keeps.
+  EXPECT_THAT(shown(), ElementsAre(0, 1, 2));
+  EXPECT_GT(inner[0]->pose.rotation, turned);
+  EXPECT_EQ(inner[5]->pose.rotation, held);
+
+  strip->SetOffset(strip->OffsetOf(*inner[5]->Parent()));
+  EXPECT_THAT(shown(), ElementsAre(4, 5, 6, 7));
+  driver->Frame();
+  EXPECT_GT(inner[5]->pose.rotation, 0);
+  EXPECT_TRUE(driver->CanTap("item5/inner"));
+
+  inner[9]->Parent()->SetParent(screen);
+  inner[0]->Parent()->SetActive(false);
+  driver->Frame();
+  inner[0]->Parent()->SetActive(true);
+  EXPECT_THAT(shown(), ElementsAre(0, 4, 5, 6, 7, 9));
+  strip->SetEnabled(false);
+  EXPECT_EQ(shown().size(), 10u);
 }
 
 TEST_F(Interface, SlidersSwitchesAndTextFieldsTakeTheirInput) {

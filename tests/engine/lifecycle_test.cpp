@@ -56,6 +56,40 @@ TEST_F(Life, CallbacksComeInOrderAndWaitForTheWholeTemplate) {
   EXPECT_THROW(child->SetActive(true), std::logic_error);
 }
 
+struct Ticker : Component {
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+  int updates = 0, lateUpdates = 0;
+};
+
+// A component leaves the frame's lists while it is off, and comes back on them once however often it was switched.
+TEST_F(Life, AComponentUpdatesOnceAFrameWhileOnAndNotAtAllWhileOff) {
+  Node& node = Instantiate([](Node& parent) -> Node& { return parent.AddChild("ticker"); });
+  Ticker& ticker = node.Add<Ticker>();
+  const auto counts = [&] { return std::pair(ticker.updates, ticker.lateUpdates); };
+  driver->Frame();
+  EXPECT_EQ(counts(), std::pair(1, 1));
+
+  node.SetActive(false);
+  driver->Frame();
+  driver->Frame();
+  EXPECT_EQ(counts(), std::pair(1, 1));
+  node.SetActive(true);
+  node.SetActive(false);
+  node.SetActive(true);
+  driver->Frame();
+  EXPECT_EQ(counts(), std::pair(2, 2));
+
+  ticker.SetEnabled(false);
+  driver->Frame();
+  ticker.SetEnabled(true);
+  driver->Frame();
+  node.SetActive(false);
+  node.SetActive(true);
+  driver->Frame();
+  EXPECT_EQ(counts(), std::pair(4, 4));
+}
+
 Routine CountSeconds(int* count, Wait wait) {
   while (true) {
     co_await wait;

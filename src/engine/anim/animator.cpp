@@ -65,8 +65,9 @@ void Animator::OnDisable() {
 void Animator::LateUpdate() {
   TakeTransitions();
   const float seconds = (realTime ? Time().realDelta : Time().delta) * speed;
+  const bool seen = GetNode().InSight();
   for (int i = 0; i < LayerCount(); ++i)
-    if (layers[i].state) Advance(layers[i], seconds);
+    if (layers[i].state) Advance(layers[i], seconds, seen);
   // Most animators of a busy screen hold the last pose of a clip that played once; they rest until asked again.
   if (Settled()) PauseLateUpdate();
 }
@@ -89,13 +90,16 @@ void Animator::TakeTransitions() {
   }
 }
 
-void Animator::Advance(Layer& layer, float seconds) {
+// A loop out of sight keeps its time but not its pose, which it takes up again on its next frame in sight; a clip
+// that plays once always poses, so that it ends where it should.
+void Animator::Advance(Layer& layer, float seconds, bool seen) {
   const AnimatorState& state = *layer.state;
   const float length = state.clip.Length();
   const bool hadEnded = !layer.loop && layer.time > length;
   layer.time += seconds * layer.pace;
   const bool ended = !layer.loop && layer.time >= length;
-  if (!hadEnded) state.clip.Apply(ended || length <= 0 ? length : std::fmod(layer.time, length));
+  if (!hadEnded && (seen || !layer.loop))
+    state.clip.Apply(ended || length <= 0 ? length : std::fmod(layer.time, length));
   for (const auto& behaviour : state.behaviours) behaviour->OnStateUpdate(*this);
   if (ended && !state.next.empty() && Current(state.layer) == &state) Play(state.next);
 }

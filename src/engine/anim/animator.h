@@ -86,7 +86,7 @@ class Animator : public Component {
     std::function<bool(const Animator&)> condition;
   };
   void TakeTransitions();
-  void Advance(Layer& layer, float seconds);
+  void Advance(Layer& layer, float seconds, bool seen);
 
   std::deque<AnimatorState> states;
   std::vector<Layer> layers;

@@ -65,6 +65,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Draw(Painter& painter, const Rect&) {
+  // Most systems on a screen rest between plays; this spares their frames the fetch of the picture.
+  if (particles.empty()) return;
   const Affine space = painter.transform;
   const Vec2 shape = picture.size / picture.size.x;
   const float density = style.size.max * std::max(1.0f, style.endSize) / picture.size.x;

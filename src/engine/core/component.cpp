@@ -20,7 +20,7 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::ResumeLateUpdate() {
-  if (!std::exchange(lateUpdates, true)) World::Current().lifecycle.ListLateUpdate(*this);
+  if (!std::exchange(lateUpdates, true)) World::Current().lifecycle.List(*this);
 }
 
 void Component::DestroyComponent() { World::Current().lifecycle.DestroyLater(*this); }

@@ -61,6 +61,8 @@ class Component : public virtual Tracked {
   bool started = false;
   bool updates = true;
   bool lateUpdates = true;
+  bool onUpdateList = false;
+  bool onLateUpdateList = false;
   bool hasRoutines = false;
   bool destroyed = false;
 };

@@ -18,10 +18,19 @@ void Broadcast(Node& root, void (Component::*callback)(Args...), Args... args) {
     if (component->ActiveAndEnabled()) Call(*component, callback, args...);
 }
 
-void RunFrameList(std::vector<Ref<Component>>& list, void (Component::*callback)(), bool Component::*stillWanted) {
+// What is added while the list runs waits for the next frame. A component that has stopped leaves the list, so that
+// switched-off nodes cost the frame nothing; `Lifecycle::List` puts it back as it runs again.
+void RunFrameList(std::vector<Ref<Component>>& list, void (Component::*callback)(), bool Component::*stillWanted,
+                  bool Component::*listed) {
   for (size_t i = 0, count = list.size(); i < count; ++i)
     if (Component* component = list[i].Get(); component && component->ActiveAndEnabled()) Call(*component, callback);
-  std::erase_if(list, [=](const Ref<Component>& component) { return !component || !(*component.*stillWanted); });
+  std::erase_if(list, [=](const Ref<Component>& handle) {
+    Component* component = handle.Get();
+    if (!component) return true;
+    if (component->*stillWanted && component->ActiveAndEnabled()) return false;
+    component->*listed = false;
+    return true;
+  });
 }
 
 }  // namespace
@@ -60,6 +69,7 @@ void Lifecycle::Refresh(Component& component) {
   if (shouldRun == component.running) return;
   component.running = shouldRun;
   if (shouldRun && !component.started) starting.push_back(component);
+  if (shouldRun) List(component);
   Call(component, shouldRun ? &Component::OnEnable : &Component::OnDisable);
 }
 
@@ -76,23 +86,24 @@ void Lifecycle::StartPending() {
     Component* component = starting[i].Get();
     if (!component || !component->running || component->started || component->node->BeingDestroyed()) continue;
     component->started = true;
-    updating.push_back(component);
-    lateUpdating.push_back(component);
+    List(*component);
     Call(*component, &Component::Start);
   }
   starting.clear();
 }
 
 // A component that has not started is listed as it starts; one that paused and resumed within a frame never left.
-void Lifecycle::ListLateUpdate(Component& component) {
-  if (!component.started || std::ranges::find(lateUpdating, &component, &Ref<Component>::Get) != lateUpdating.end())
-    return;
-  lateUpdating.push_back(component);
+void Lifecycle::List(Component& component) {
+  if (!component.started || !component.running) return;
+  if (component.updates && !std::exchange(component.onUpdateList, true)) updating.push_back(component);
+  if (component.lateUpdates && !std::exchange(component.onLateUpdateList, true)) lateUpdating.push_back(component);
 }
 
-void Lifecycle::Update() { RunFrameList(updating, &Component::Update, &Component::updates); }
+void Lifecycle::Update() { RunFrameList(updating, &Component::Update, &Component::updates, &Component::onUpdateList); }
 
-void Lifecycle::LateUpdate() { RunFrameList(lateUpdating, &Component::LateUpdate, &Component::lateUpdates); }
+void Lifecycle::LateUpdate() {
+  RunFrameList(lateUpdating, &Component::LateUpdate, &Component::lateUpdates, &Component::onLateUpdateList);
+}
 
 void Lifecycle::DestroyDoomed() {
   while (!doomedNodes.empty() || !doomedComponents.empty()) {

@@ -17,8 +17,8 @@ class Lifecycle {
   void RefreshTree(Node& node);
   void DestroyLater(Node& node) { doomedNodes.push_back(node); }
   void DestroyLater(Component& component) { doomedComponents.push_back(component); }
-  /// Puts a component that took itself off the LateUpdate list back on it.
-  void ListLateUpdate(Component& component);
+  /// Puts a running component on those of the frame's lists that it wants and is not on.
+  void List(Component& component);
 
   void StartPending();
   void Update();

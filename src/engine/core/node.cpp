@@ -39,6 +39,7 @@ void Node::SetParent(Node& newParent, bool keepWorldTransform) {
   const Vec2 oldSize = Size();
   newParent.children.push_back(Detach());
   parent = &newParent;
+  outOfSight = false;
   newParent.NoteShapeChange();
   if (layoutBelow) NoteLayoutContent();
   if (keepWorldTransform && screenScale == 0) {

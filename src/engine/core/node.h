@@ -89,6 +89,9 @@ class Node final : public Tracked {
   /// False stops the pointer without telling anyone.
   bool interactable = true;
   bool clipsChildren = false;
+  /// Set by a scroll view on its items that lie beyond its window: such a node and everything under it are laid out
+  /// but not drawn, and their looping animations hold still. Moving the node elsewhere clears it.
+  bool outOfSight = false;
 
   // In a row or column.
   /// The share of the spare room that this node takes.
@@ -125,6 +128,8 @@ class Node final : public Tracked {
   // Life.
   bool ActiveSelf() const { return active; }
   bool ActiveInHierarchy() const { return active && (!parent || parent->ActiveInHierarchy()); }
+  /// False while the node or one above it is out of sight.
+  bool InSight() const { return !outOfSight && (!parent || parent->InSight()); }
   void SetActive(bool value);
   /// Takes effect at the end of the frame.
   void Destroy();

@@ -28,13 +28,21 @@ void DisplayList::CollectInTreeOrder() {
   innerClips.reserve(nodes.size());
   const Affine camera = Screen().WorldToScreen();
   const Displayed screen{nullptr, nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true};
-  for (size_t i = 0; i < nodes.size(); ++i) {
+  shownAt.resize(nodes.size());
+  for (size_t i = 0; i < nodes.size();) {
     if (i + kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + kFetchAhead].node);
-    const int parent = nodes[i].parent;
-    if (parent < 0)
-      Show(*nodes[i].node, screen, screen.clip, 0);
+    Node& node = *nodes[i].node;
+    if (node.outOfSight) {
+      i = static_cast<size_t>(nodes[i].end);
+      continue;
+    }
+    shownAt[i] = static_cast<int>(visited.size());
+    // A listed node's parent is listed too: what is out of sight goes with everything under it.
+    if (const int parent = nodes[i].parent; parent < 0)
+      Show(node, screen, screen.clip, 0);
     else
-      Show(*nodes[i].node, visited[parent], innerClips[parent], groupOf[parent]);
+      Show(node, visited[shownAt[parent]], innerClips[shownAt[parent]], groupOf[shownAt[parent]]);
+    ++i;
   }
   SortByGroup();
 }

@@ -1,4 +1,5 @@
 // The visible nodes in drawing order, with their places on the screen. Drawing walks it forward, the pointer backward.
+// Nodes out of sight are left out, with everything under them.
 #pragma once
 
 #include <ranges>
@@ -49,6 +50,8 @@ class DisplayList {
   void SortByGroup();
 
   NodeOrder order;
+  /// For each entry of the order, its place in `visited`; valid for the entries that were listed.
+  std::vector<int> shownAt;
   std::vector<Displayed> visited;
   /// What each visited node leaves its children to draw in.
   std::vector<Rect> innerClips;

@@ -78,14 +78,26 @@ void Painter::Fan(const AtlasRegion& region, std::span<const Vec2> corners, cons
   CloseFan(region.page, static_cast<int>(corners.size()));
 }
 
+// Most of a frame's shapes are quads, so they are staged in one go, with the bounds that the clip test found.
 void Painter::Quad(int page, const Rect& uv, const Rect& target, Color color) {
-  if (color.a * alpha <= 0 || transform.Bounds(target).Intersection(clip).Empty()) return;
+  if (color.a * alpha <= 0) return;
+  const std::array<Vec2, 4> corners{transform * target.min, transform * Vec2{target.max.x, target.min.y},
+                                    transform * target.max, transform * Vec2{target.min.x, target.max.y}};
+  Rect bounds{corners[0], corners[0]};
+  for (const Vec2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+  if (bounds.Intersection(clip).Empty()) return;
   const Bytes bytes = VertexColor(color);
-  AddVertex(target.min, uv.min, bytes);
-  AddVertex({target.max.x, target.min.y}, {uv.max.x, uv.min.y}, bytes);
-  AddVertex(target.max, uv.max, bytes);
-  AddVertex({target.min.x, target.max.y}, {uv.min.x, uv.max.y}, bytes);
-  CloseFan(page, 4);
+  const std::array<Vec2, 4> onPage{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
+  // Written field by field where they stay: vertices made whole elsewhere and copied in wait on their own stores.
+  const size_t first = staged.size();
+  staged.resize(first + corners.size());
+  for (size_t i = 0; i < corners.size(); ++i) {
+    Vertex& vertex = staged[first + i];
+    vertex.position = {corners[i].x, screenHeight - corners[i].y};
+    vertex.color = bytes;
+    vertex.uv = onPage[i];
+  }
+  AddShape(page, 4, {{bounds.min.x, screenHeight - bounds.max.y}, {bounds.max.x, screenHeight - bounds.min.y}});
 }
 
 void Painter::Triangle(int page, std::span<const Vertex, 3> corners) {
@@ -109,6 +121,11 @@ void Painter::CloseFan(int page, int cornerCount) {
     bounds.min = glm::min(bounds.min, staged[i].position);
     bounds.max = glm::max(bounds.max, staged[i].position);
   }
+  AddShape(page, cornerCount, bounds);
+}
+
+void Painter::AddShape(int page, int cornerCount, const Rect& bounds) {
+  const int first = static_cast<int>(staged.size()) - cornerCount;
   const int batch = BatchFor(page, bounds);
   Pending& joined = pending[batch];
   joined.bounds = joined.lastShape < 0 ? bounds : joined.bounds.Union(bounds);

@@ -92,7 +92,10 @@ class Painter {
   /// The colour as the vertices carry it, with the node's opacity.
   Bytes VertexColor(Color color) const;
   void AddVertex(Vec2 point, Vec2 uv, Bytes color);
+  /// Makes the last `cornerCount` staged vertices a shape.
   void CloseFan(int page, int cornerCount);
+  /// The same, with the shape's bounds in pixels already known.
+  void AddShape(int page, int cornerCount, const Rect& bounds);
   int BatchFor(int page, const Rect& bounds);
   /// False when a shape of the batch lies under `bounds`, or when the budget of `tests` runs out first.
   bool IsClear(int batch, const Rect& bounds, int& tests) const;

@@ -15,6 +15,10 @@ constexpr float kPullBeyondEnd = 0.35f;
 constexpr float kUnitsPerNotch = 160;
 constexpr float kRestingSpeed = 4;
 
+// Items this far beyond the window, as a share of its length, are still drawn: parts of an item may reach past its
+// rectangle, and an item coming into the window has taken up its animations before it shows.
+constexpr float kSightMargin = 0.25f;
+
 }  // namespace
 
 void ScrollView::OnAdded() {
@@ -24,7 +28,13 @@ void ScrollView::OnAdded() {
 
 float ScrollView::Offset() const { return Along(content->anchoredPosition); }
 
+// What scrolls into the window shows at once, so that it can be tapped in the same frame.
 void ScrollView::SetOffset(float offset) {
+  MoveContentTo(offset);
+  MarkItemsOutOfSight();
+}
+
+void ScrollView::MoveContentTo(float offset) {
   (vertical ? content->anchoredPosition.y : content->anchoredPosition.x) = vertical ? offset : -offset;
 }
 
@@ -69,6 +79,38 @@ void ScrollView::OnScroll(float notches) {
 }
 
 void ScrollView::LateUpdate() {
+  Move();
+  MarkItemsOutOfSight();
+}
+
+void ScrollView::OnDisable() {
+  dragging = false;
+  ShowAllItems();
+}
+
+void ScrollView::ShowAllItems() {
+  if (!content) return;
+  for (const auto& item : content->Children()) item->outOfSight = false;
+}
+
+// Measured in the window's own coordinates. A window shrunk to nothing, as a panel that grows in from nothing starts,
+// hides nothing.
+void ScrollView::MarkItemsOutOfSight() {
+  const Affine windowToWorld = GetNode().ToWorld();
+  if (!content || windowToWorld.Determinant() == 0) return ShowAllItems();
+  const Rect window = GetNode().LocalRect();
+  const float margin = kSightMargin * (vertical ? window.Size().y : window.Size().x);
+  const Rect near{window.min - Vec2{margin}, window.max + Vec2{margin}};
+  const Affine toWindow = windowToWorld.Inverse() * content->ToWorld();
+  const Rect contentRect = content->LocalRect();
+  for (const auto& item : content->Children()) {
+    const Rect box = (toWindow * item->ToParent(contentRect)).Bounds(item->LocalRect(contentRect));
+    // Only laying out places an item, so one that is off keeps no place to judge by, and shows as it comes on.
+    item->outOfSight = item->ActiveSelf() && box.Intersection(near).Empty();
+  }
+}
+
+void ScrollView::Move() {
   const float seconds = Time().realDelta;
   if (!content || seconds <= 0 || content->Size() == Vec2{0}) return;
   if (dragging) {
@@ -80,7 +122,7 @@ void ScrollView::LateUpdate() {
   velocity *= std::exp(-(beyond != 0 ? 2 * kSpringBack : kFriction) * seconds);
   if (std::abs(velocity) < kRestingSpeed) velocity = 0;
   const float pullBack = std::abs(beyond) < 0.5f ? beyond : beyond * Clamp01(kSpringBack * seconds);
-  SetOffset(Offset() + velocity * seconds - pullBack);
+  MoveContentTo(Offset() + velocity * seconds - pullBack);
 }
 
 }  // namespace tavora

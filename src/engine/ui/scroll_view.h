@@ -6,7 +6,8 @@
 namespace tavora {
 
 /// The content hangs from the window's top edge, or from its left edge. Its anchored position is therefore the
-/// offset: y grows as a list is scrolled down, x falls as a strip is scrolled to the right.
+/// offset: y grows as a list is scrolled down, x falls as a strip is scrolled to the right. The content's items that
+/// lie well beyond the window are marked out of sight, so that a long list costs the frame only what shows of it.
 class ScrollView : public Component, public IDragHandler, public IScrollHandler {
  public:
   enum class Axis { Horizontal, Vertical };
@@ -32,7 +33,11 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
 
  private:
   void LateUpdate() override;
-  void OnDisable() override { dragging = false; }
+  void OnDisable() override;
+  void Move();
+  void MoveContentTo(float offset);
+  void MarkItemsOutOfSight();
+  void ShowAllItems();
   float Along(Vec2 vector) const { return vertical ? vector.y : -vector.x; }
   float Overshoot(float offset) const { return offset - std::clamp(offset, 0.0f, MaxOffset()); }
 
