@@ -162,8 +162,9 @@ TEST_F(Advertising, AVideoPaysWhenItsPanelHasGone) {
   EXPECT_EQ(heard, "");
 }
 
-// The panel's first opening brings its tutorial, which must not take the screen from under the video.
-TEST_F(Advertising, ATutorialWaitsForTheVideoToClose) {
+// The panel's first opening brings its tutorial, which must not take the screen from under the video; the video
+// closes the panel as it ends, and the tutorial goes with it, never pointing into the closing panel.
+TEST_F(Advertising, ATutorialWaitsForTheVideoToCloseAndGoesWithItsPanel) {
   std::erase(Store().GetGameData().Tutorials, "FirstBuyEnergy");
   const int energy = Store().Energy();
   driver->Tap("BtnEnergy");
@@ -172,7 +173,8 @@ TEST_F(Advertising, ATutorialWaitsForTheVideoToClose) {
   EXPECT_EQ(Tutorial::Showing(), nullptr);
 
   driver->Tap("BtnCloseAd");
-  EXPECT_TRUE(driver->WaitUntil(Tutorial::Showing, 1)) << "it comes once the video has gone";
+  EXPECT_FALSE(driver->WaitUntil(Tutorial::Showing, 2)) << "its panel closed with the video";
+  EXPECT_FALSE(FindInScenes<Tutorial>()) << "and it ended";
   EXPECT_EQ(Store().Energy(), energy + 20);
 }
 

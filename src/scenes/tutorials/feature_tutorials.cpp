@@ -1,5 +1,6 @@
 #include "economy/offers/buy_energy_controller.h"
 #include "economy/shop/shop_panel_controller.h"
+#include "foundation/ui/popup.h"
 #include "foundation/ui/tutorial_start.h"
 #include "progression/decoration/decoration_skin_panel.h"
 #include "progression/orders/daily_mission_panel_controller.h"
@@ -22,10 +23,15 @@ Node& FreeSupply(Node& parent) {
   return script.End();
 }
 
-// It costs gems, so the player may tap past it.
+// It costs gems, so the player may tap past it. A video watched before it shows closes the panel as it ends, and
+// the tutorial, held back meanwhile, then ends unseen rather than point into the closing panel.
 Node& BuyEnergy(Node& parent) {
   Script script(parent);
   script.OverPopup();
+  script.Needs([]() -> Node* {
+    BuyEnergyController* panel = FindInScenes<BuyEnergyController>();
+    return panel && !IsClosing(panel->GetNode()) ? &panel->GetNode() : nullptr;
+  });
   script.Ask("tut_buy_energy", Inside<BuyEnergyController>("BtnGem"), &RechargeTutorial::OnClickBtnRechargeGem)
       .Optional()
       .Bright();
