@@ -183,6 +183,8 @@ TEST_F(Interface, AStripLeavesOutTheItemsWellBeyondItsWindow) {
   EXPECT_THAT(shown(), ElementsAre(0, 4, 5, 6, 7, 9));
   strip->SetEnabled(false);
   EXPECT_EQ(shown().size(), 10u);
+  strip->SetOffset(0);
+  EXPECT_EQ(shown().size(), 10u) << "a view that is off hides nothing";
 }
 
 TEST_F(Interface, SlidersSwitchesAndTextFieldsTakeTheirInput) {

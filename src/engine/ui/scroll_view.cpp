@@ -28,10 +28,11 @@ void ScrollView::OnAdded() {
 
 float ScrollView::Offset() const { return Along(content->anchoredPosition); }
 
-// What scrolls into the window shows at once, so that it can be tapped in the same frame.
+// What scrolls into the window shows at once, so that it can be tapped in the same frame. A view that is off judges
+// nothing, since it would not judge again.
 void ScrollView::SetOffset(float offset) {
   MoveContentTo(offset);
-  MarkItemsOutOfSight();
+  if (ActiveAndEnabled()) MarkItemsOutOfSight();
 }
 
 void ScrollView::MoveContentTo(float offset) {
