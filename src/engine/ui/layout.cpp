@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/core/prefetch.h"
+
 namespace tavora {
 namespace {
 
@@ -46,11 +48,9 @@ void SelfSizing::Fit(float widthLimit) {
 }
 
 void TreeLayout::Run(Node& root) {
-  // How many nodes ahead the walk asks for, so that their fetches from memory overlap.
-  constexpr size_t kFetchAhead = 8;
   const std::vector<NodeOrder::Entry>& nodes = order.Of(root);
   for (size_t i = 0; i < nodes.size();) {
-    if (i + kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + kFetchAhead].node);
+    if (i + kFetchAhead < nodes.size()) Prefetch(nodes[i + kFetchAhead].node);
     if (!nodes[i].node->HasLayoutBelow()) {
       i = static_cast<size_t>(nodes[i].end);
       continue;
