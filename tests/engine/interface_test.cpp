@@ -187,6 +187,32 @@ TEST_F(Interface, AStripLeavesOutTheItemsWellBeyondItsWindow) {
   EXPECT_EQ(shown().size(), 10u) << "a view that is off hides nothing";
 }
 
+// What lies out of sight catches up on its layout every few frames, and at once as it comes back into sight.
+TEST_F(Interface, AStripLaysOutTheItemsOutOfSightOnlyEveryFewFrames) {
+  const auto strip = kit::ScrollStrip(screen, "Strip", 0).Size(600, 200);
+  std::vector<Text*> labels;
+  for (int i = 0; i < 10; ++i)
+    labels.push_back(&*kit::Label(kit::Row(*strip->content, fmt::format("item{}", i)), "Label", kit::kBody, "a label"));
+  Node& far = *labels[8]->GetNode().Parent();
+  driver->Wait(0.1);
+  ASSERT_TRUE(far.outOfSight);
+  const float narrow = far.Size().x;
+  while (Time().frame % kOutOfSightLayoutFrames != 0) driver->Frame();
+
+  labels[8]->SetText("a label that has grown longer");
+  driver->Frame();
+  EXPECT_EQ(far.Size().x, narrow) << "an item out of sight waits";
+  for (int frame = 1; frame < kOutOfSightLayoutFrames; ++frame) driver->Frame();
+  const float wide = far.Size().x;
+  EXPECT_GT(wide, narrow) << "but never for longer than the frames that it is allowed";
+  EXPECT_EQ(far.LocalPosition().x, labels[7]->GetNode().Parent()->LocalPosition().x + narrow / 2 + wide / 2);
+
+  labels[9]->SetText("another label that has grown");
+  strip->SetOffset(strip->OffsetOf(*labels[9]->GetNode().Parent()));
+  driver->Frame();
+  EXPECT_GT(labels[9]->GetNode().Parent()->Size().x, narrow) << "an item that comes into sight is laid out at once";
+}
+
 TEST_F(Interface, SlidersSwitchesAndTextFieldsTakeTheirInput) {
   const auto column = kit::Column(screen, "Column").Width(800);
   const auto slider = kit::SliderBar(column, "Slider", 600);

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 
 namespace tavora {
 namespace {
@@ -18,12 +19,17 @@ void Broadcast(Node& root, void (Component::*callback)(Args...), Args... args) {
     if (component->ActiveAndEnabled()) Call(*component, callback, args...);
 }
 
+// What a frame's callback reads first of a component: the component, and its own fields after it.
+constexpr size_t kComponentBytes = 2 * kCacheLine;
+
 // What is added while the list runs waits for the next frame. A component that has stopped leaves the list, so that
 // switched-off nodes cost the frame nothing; `Lifecycle::List` puts it back as it runs again.
 void RunFrameList(std::vector<Ref<Component>>& list, void (Component::*callback)(), bool Component::*stillWanted,
                   bool Component::*listed) {
-  for (size_t i = 0, count = list.size(); i < count; ++i)
+  for (size_t i = 0, count = list.size(); i < count; ++i) {
+    if (i + kFetchAhead < count) list[i + kFetchAhead].Prefetch(kComponentBytes);
     if (Component* component = list[i].Get(); component && component->ActiveAndEnabled()) Call(*component, callback);
+  }
   std::erase_if(list, [=](const Ref<Component>& handle) {
     Component* component = handle.Get();
     if (!component) return true;

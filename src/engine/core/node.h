@@ -89,8 +89,9 @@ class Node final : public Tracked {
   /// False stops the pointer without telling anyone.
   bool interactable = true;
   bool clipsChildren = false;
-  /// Set by a scroll view on its items that lie beyond its window: such a node and everything under it are laid out
-  /// but not drawn, and their looping animations hold still. Moving the node elsewhere clears it.
+  /// Set by a scroll view on its items that lie beyond its window: such a node and everything under it are not drawn,
+  /// are laid out only every few frames (`kOutOfSightLayoutFrames`), and their looping animations hold still. Moving
+  /// the node elsewhere clears it.
   bool outOfSight = false;
 
   // In a row or column.

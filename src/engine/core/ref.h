@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/prefetch.h"
+
 namespace tavora {
 
 /// The base of whatever a `Ref` can point at. Interfaces derive from it virtually.
@@ -37,6 +39,9 @@ class Ref {
   requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return lifetime.expired() ? nullptr : target; }
+  /// Asks for the target's first `bytes` ahead of a walk that will read it. Nothing is read, so a target that is
+  /// gone does no harm.
+  void Prefetch(std::size_t bytes) const { tavora::Prefetch(target, bytes); }
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const { return &**this; }
   T& operator*() const {

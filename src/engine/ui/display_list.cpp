@@ -3,6 +3,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -12,8 +13,8 @@ namespace tavora {
 
 namespace {
 
-// How many nodes ahead the walk asks for, so that their fetches from memory overlap.
-constexpr size_t kFetchAhead = 8;
+// What drawing reads of a graphic, whatever its kind: the component, and its own fields after it.
+constexpr size_t kGraphicBytes = 4 * kCacheLine;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ void DisplayList::CollectInTreeOrder() {
   const Displayed screen{nullptr, nullptr, camera, {}, {Vec2{0}, Screen().size}, camera.x.x, 1, true};
   shownAt.resize(nodes.size());
   for (size_t i = 0; i < nodes.size();) {
-    if (i + kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + kFetchAhead].node);
+    if (i + kFetchAhead < nodes.size()) PrefetchWhole(nodes[i + kFetchAhead].node);
     Node& node = *nodes[i].node;
     if (node.outOfSight) {
       i = static_cast<size_t>(nodes[i].end);
@@ -92,7 +93,7 @@ void DisplayList::Paint(Painter& painter) {
   painter.Begin(Screen().size);
   CollectInTreeOrder();
   for (size_t i = 0; i < drawingOrder.size(); ++i) {
-    if (i + kFetchAhead < drawingOrder.size()) __builtin_prefetch(visited[drawingOrder[i + kFetchAhead]].graphic);
+    if (i + kFetchAhead < drawingOrder.size()) Prefetch(visited[drawingOrder[i + kFetchAhead]].graphic, kGraphicBytes);
     const Displayed& shown = visited[drawingOrder[i]];
     Graphic* graphic = shown.graphic;
     if (!graphic || !graphic->Enabled() || shown.alpha <= 0 || shown.clip.Empty() || shown.detail <= 0) continue;

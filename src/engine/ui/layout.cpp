@@ -1,5 +1,8 @@
 #include "engine/ui/layout.h"
 
+#include "engine/core/prefetch.h"
+#include "engine/core/time.h"
+
 namespace tavora {
 namespace {
 
@@ -30,12 +33,14 @@ float TotalFlex(const std::vector<Node*>& nodes) {
   return total;
 }
 
+bool WaitsOutOfSight(const Node& node) { return node.outOfSight && Time().frame % kOutOfSightLayoutFrames != 0; }
+
 float Gaps(size_t count, float spacing) { return count > 0 ? static_cast<float>(count - 1) * spacing : 0; }
 
 }  // namespace
 
 void LayOut(Node& node, float widthLimit) {
-  if (!node.ActiveSelf() || !node.HasLayoutBelow()) return;
+  if (!node.ActiveSelf() || !node.HasLayoutBelow() || WaitsOutOfSight(node)) return;
   if (LayoutContent* content = node.layoutContent.Get(); content && content->Enabled()) return content->Fit(widthLimit);
   for (const auto& child : node.Children()) LayOut(*child);
 }
@@ -46,12 +51,10 @@ void SelfSizing::Fit(float widthLimit) {
 }
 
 void TreeLayout::Run(Node& root) {
-  // How many nodes ahead the walk asks for, so that their fetches from memory overlap.
-  constexpr size_t kFetchAhead = 8;
   const std::vector<NodeOrder::Entry>& nodes = order.Of(root);
   for (size_t i = 0; i < nodes.size();) {
-    if (i + kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + kFetchAhead].node);
-    if (!nodes[i].node->HasLayoutBelow()) {
+    if (i + kFetchAhead < nodes.size()) Prefetch(nodes[i + kFetchAhead].node);
+    if (!nodes[i].node->HasLayoutBelow() || WaitsOutOfSight(*nodes[i].node)) {
       i = static_cast<size_t>(nodes[i].end);
       continue;
     }

@@ -37,6 +37,11 @@ class SelfSizing : public LayoutContent {
   SelfSizing* AsSelfSizing() final { return this; }
 };
 
+/// An item that a scroll view leaves out of sight is laid out only on every this many frames, which spares the frame
+/// most of a long list, while its size and place are never more than that behind. It is laid out again in the very
+/// frame that brings it back into sight, before it is drawn.
+inline constexpr int kOutOfSightLayoutFrames = 8;
+
 /// Lays out a subtree now, for code that needs its positions before the frame ends.
 void LayOut(Node& node, float widthLimit = kUnlimited);
 

@@ -19,6 +19,11 @@ constexpr float kRestingSpeed = 4;
 // rectangle, and an item coming into the window has taken up its animations before it shows.
 constexpr float kSightMargin = 0.25f;
 
+// Boxes that touch, or a box of no size on the other's edge, are not apart.
+bool Apart(const Rect& a, const Rect& b) {
+  return a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
+}
+
 }  // namespace
 
 void ScrollView::OnAdded() {
@@ -106,8 +111,9 @@ void ScrollView::MarkItemsOutOfSight() {
   const Rect contentRect = content->LocalRect();
   for (const auto& item : content->Children()) {
     const Rect box = (toWindow * item->ToParent(contentRect)).Bounds(item->LocalRect(contentRect));
-    // Only laying out places an item, so one that is off keeps no place to judge by, and shows as it comes on.
-    item->outOfSight = item->ActiveSelf() && box.Intersection(near).Empty();
+    // Only laying out places an item, so one that is off keeps no place to judge by, and shows as it comes on. One
+    // not yet laid out has no size, and stands within reach until it has.
+    item->outOfSight = item->ActiveSelf() && Apart(box, near);
   }
 }
 
