@@ -259,7 +259,8 @@ void RunBench() {
   std::printf(
       "Allocations are those made by operator new on the main thread between the start of a frame and its "
       "last pixel; the graphics driver's own allocate with malloc and are not counted. A frame starts something "
-      "when it writes a file (a save, say), logs an analytics event or begins a routine or a tween; "
+      "when it writes a file (a save, say), logs an analytics event, begins a routine or a tween, or shows a picture "
+      "or glyph for the first time, which it rasterises; "
       "TAVORA_ALLOCATION_TRACE=1 prints each counted allocation's callers.\n");
 }
 
