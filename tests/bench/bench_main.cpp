@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 
 #include "bench/probes.h"
 #include "board/items/ingame_item_data.h"
@@ -25,6 +26,9 @@ using Figures = std::map<std::string, double>;
 constexpr int kBoardLevel = 20;
 constexpr int kFinishedLevel = 43;
 constexpr int kStartRepeats = 5;
+// A process's frames depend on where its heap and threads happen to land, by a few hundredths of the ratio either way,
+// so the board's frame is judged on the median of several processes.
+constexpr int kFrameRepeats = 5;
 constexpr int kPlayableRepeats = 3;
 // What the start-up waits on purpose: the title, then the loading bar's second half.
 constexpr double kStartUpWaits = 5;
@@ -130,6 +134,43 @@ class Bench {
   int runs = 0;
 };
 
+// The board's frame as measured in each of several processes.
+struct BoardFrames {
+  std::vector<Figures> runs;
+  std::vector<double> ratios, shares;
+
+  void Add(Figures figures) {
+    const double floor = figures.at("floor_frame");
+    ratios.push_back(figures.at("board_frame") / floor);
+    shares.push_back((figures.at("board_update") + figures.at("board_batching")) / floor);
+    runs.push_back(std::move(figures));
+  }
+  /// The process whose figure in `by`, one of the lists above, is the median.
+  const Figures& Middle(const std::vector<double>& by) const {
+    std::vector<size_t> order(runs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](size_t run) { return by[run]; });
+    return runs[order[order.size() / 2]];
+  }
+  /// The worst of the processes.
+  double Most(const std::string& name) const {
+    double most = 0;
+    for (const Figures& run : runs) most = std::max(most, run.at(name));
+    return most;
+  }
+  double Sum(const std::string& name) const {
+    double sum = 0;
+    for (const Figures& run : runs) sum += run.at(name);
+    return sum;
+  }
+  /// How far the processes spread, as "median of 5 starts, 1.08-1.13x".
+  std::string Range(const std::vector<double>& figures, double scale, const char* unit) const {
+    const auto [low, high] = std::ranges::minmax(figures);
+    return fmt::format("median of {} starts, {:.{}f}-{:.{}f}{}", runs.size(), low * scale, scale > 1 ? 1 : 2,
+                       high * scale, scale > 1 ? 1 : 2, unit);
+  }
+};
+
 struct Row {
   std::string what, measured, floor, ratio, limit;
   bool passes;
@@ -150,29 +191,35 @@ void RunBench() {
   Bench bench;
   std::vector<Row> rows;
 
-  Figures frame = bench.Probe("frame", "board");
-  const double board = frame["board_frame"], floor = frame["floor_frame"],
-               own = frame["board_update"] + frame["board_batching"];
-  rows.push_back({"frame: full board, five orders, vs. the floor", Milliseconds(board), Milliseconds(floor),
-                  Times(board / floor), "1.10x", board / floor <= 1.10});
-  rows.push_back({fmt::format("own work in it: update and layout {:.2f} ms, batching {:.2f} ms",
-                              frame["board_update"] * 1000, frame["board_batching"] * 1000),
-                  Milliseconds(own), Milliseconds(floor), fmt::format("{:.1f} %", own / floor * 100), "10 %",
-                  own / floor <= 0.10});
-  rows.push_back({"draw calls: that frame", fmt::format("{}", frame["board_draw_calls"]), "", "", "30",
-                  frame["board_draw_calls"] <= 30});
+  BoardFrames frames;
+  for (int repeat = 0; repeat < kFrameRepeats; ++repeat) frames.Add(bench.Probe("frame", "board"));
+  const Figures& frame = frames.Middle(frames.ratios);
+  const double board = frame.at("board_frame"), floor = frame.at("floor_frame");
+  rows.push_back(
+      {fmt::format("frame: full board, five orders, vs. the floor ({})", frames.Range(frames.ratios, 1, "x")),
+       Milliseconds(board), Milliseconds(floor), Times(board / floor), "1.10x", board / floor <= 1.10});
+  const Figures& work = frames.Middle(frames.shares);
+  const double update = work.at("board_update"), batching = work.at("board_batching"), own = update + batching;
+  rows.push_back({fmt::format("own work in it: update and layout {:.2f} ms, batching {:.2f} ms ({})", update * 1000,
+                              batching * 1000, frames.Range(frames.shares, 100, " %")),
+                  Milliseconds(own), Milliseconds(work.at("floor_frame")),
+                  fmt::format("{:.1f} %", own / work.at("floor_frame") * 100), "10 %",
+                  own / work.at("floor_frame") <= 0.10});
+  rows.push_back({"draw calls: that frame", fmt::format("{}", frames.Most("board_draw_calls")), "", "", "30",
+                  frames.Most("board_draw_calls") <= 30});
 
   Figures finished = bench.Probe("finished", "finished");
   rows.push_back({"draw calls: a finished restaurant", fmt::format("{}", finished["restaurant_draw_calls"]), "", "",
                   "30", finished["restaurant_draw_calls"] <= 30});
   // The worst idle frame is the figure; the frames in which something starts are shown beside it, unjudged.
-  rows.push_back({fmt::format("heap allocations: worst idle frame ({:.0f} of {:.0f} allocate)",
-                              frame["board_idle_allocating_frames"], frame["board_idle_frames"]),
-                  fmt::format("{} (median {})", frame["board_idle_allocations_most"], frame["board_allocations"]), "",
-                  "", "0", frame["board_idle_allocations_most"] == 0});
+  rows.push_back(
+      {fmt::format("heap allocations: worst idle frame ({:.0f} of {:.0f} allocate)",
+                   frames.Sum("board_idle_allocating_frames"), frames.Sum("board_idle_frames")),
+       fmt::format("{} (median {})", frames.Most("board_idle_allocations_most"), frames.Most("board_allocations")), "",
+       "", "0", frames.Most("board_idle_allocations_most") == 0});
   rows.push_back({fmt::format("heap allocations: frames that start something ({:.0f} of {:.0f} allocate)",
-                              frame["board_starting_allocating_frames"], frame["board_starting_frames"]),
-                  fmt::format("most {}", frame["board_starting_allocations_most"]), "", "", "", true});
+                              frames.Sum("board_starting_allocating_frames"), frames.Sum("board_starting_frames")),
+                  fmt::format("most {}", frames.Most("board_starting_allocations_most")), "", "", "", true});
 
   std::vector<double> gameStarts, floorStarts;
   for (int repeat = 0; repeat < kStartRepeats; ++repeat) {
@@ -212,7 +259,8 @@ void RunBench() {
   std::printf(
       "Allocations are those made by operator new on the main thread between the start of a frame and its "
       "last pixel; the graphics driver's own allocate with malloc and are not counted. A frame starts something "
-      "when it writes a file (a save, say), logs an analytics event or begins a routine or a tween; "
+      "when it writes a file (a save, say), logs an analytics event, begins a routine or a tween, or shows a picture "
+      "or glyph for the first time, which it rasterises; "
       "TAVORA_ALLOCATION_TRACE=1 prints each counted allocation's callers.\n");
 }
 

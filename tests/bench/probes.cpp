@@ -107,8 +107,9 @@ class WindowedGame {
   std::optional<GameWindow> window;
 };
 
-// Tells the frames in which something starts (a file written, an analytics event, a routine or a tween begun), which
-// may allocate, from the idle ones, which must not, and keeps the allocations of each kind.
+// Tells the frames in which something starts (a file written, an analytics event, a routine or a tween begun, a
+// picture or glyph shown for the first time, as a customer's first blink), which may allocate, from the idle ones,
+// which must not, and keeps the allocations of each kind.
 class StartWatch {
  public:
   // Analytics as the game writes them, counted.
@@ -144,9 +145,9 @@ class StartWatch {
     routines = World::Current().scheduler.Started();
     tweens = tween::Started();
   }
-  void End(std::int64_t allocations) {
-    const bool started =
-        wroteFile || analytics > 0 || World::Current().scheduler.Started() != routines || tween::Started() != tweens;
+  void End(std::int64_t allocations, int pageUploads) {
+    const bool started = wroteFile || analytics > 0 || pageUploads > 0 ||
+                         World::Current().scheduler.Started() != routines || tween::Started() != tweens;
     if (allocations > 0 && tracing) std::fprintf(stderr, "that frame %s\n", started ? "started something" : "was idle");
     Kind& kind = started ? starting : idle;
     ++kind.frames;
@@ -193,7 +194,7 @@ void MeasureBoardFrame(const Path& data) {
       StartCounting();
       const FrameTimes times = game.Step();
       const auto made = StopCounting();
-      watch.End(made);
+      watch.End(made, game.window->PageUploads());
       frames.push_back(WindowedGame::Total(times));
       updates.push_back(times.update);
       batchings.push_back(times.batching);

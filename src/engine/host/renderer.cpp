@@ -93,6 +93,7 @@ void Renderer::Render() {
     const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};
     SDL_UpdateTexture(Page(upload.page), &area, upload.bitmap.pixels.data(), area.w * 4);
   }
+  pageUploads = static_cast<int>(painter.atlas.uploads.size());
   painter.atlas.uploads.clear();
   SDL_Renderer* driver = Driver();
   SDL_RenderSetClipRect(driver, nullptr);

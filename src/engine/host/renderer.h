@@ -31,6 +31,8 @@ class Renderer {
   void Finish();
   /// The calls that drew the last frame.
   int DrawCalls() const { return drawCalls; }
+  /// The pictures and glyphs that the last frame copied to the pages: those shown for the first time.
+  int PageUploads() const { return pageUploads; }
   /// Draws at the size of the world's screen, and reads the pixels back.
   Bitmap Capture();
   /// The last frame's triangles.
@@ -51,6 +53,7 @@ class Renderer {
   Texture reduced;
   glm::ivec2 reducedSize{0};
   int drawCalls = 0;
+  int pageUploads = 0;
   DisplayList display;
   Painter painter;
 };

@@ -164,6 +164,7 @@ void GameWindow::HandleEvents() { parts->HandleEvents(); }
 FrameTimes GameWindow::Frame(double seconds) { return parts->Frame(seconds); }
 void GameWindow::Finish() { parts->renderer.Finish(); }
 int GameWindow::DrawCalls() const { return parts->renderer.DrawCalls(); }
+int GameWindow::PageUploads() const { return parts->renderer.PageUploads(); }
 const DrawList& GameWindow::LastFrame() const { return parts->renderer.LastFrame(); }
 
 void RequireDisplay() {

@@ -43,6 +43,8 @@ class GameWindow {
   void Finish();
   /// The calls into the graphics driver that drew the last frame.
   int DrawCalls() const;
+  /// The pictures and glyphs that the last frame copied to the graphics driver, having shown them for the first time.
+  int PageUploads() const;
   const DrawList& LastFrame() const;
 
  private:
