@@ -41,6 +41,11 @@ void RunFrameList(std::vector<Ref<Component>>& list, void (Component::*callback)
 
 }  // namespace
 
+void Lifecycle::FetchAhead() const {
+  for (const auto* list : {&updating, &lateUpdating})
+    for (const Ref<Component>& component : *list) component.Prefetch(kComponentBytes);
+}
+
 void Lifecycle::Added(Component& component) {
   if (buildDepth > 0) return underConstruction.push_back(&component);
   component.built = true;

@@ -20,6 +20,8 @@ class Lifecycle {
   /// Puts a running component on those of the frame's lists that it wants and is not on.
   void List(Component& component);
 
+  /// Asks for the components that the frame's lists will call, before the frame calls them.
+  void FetchAhead() const;
   void StartPending();
   void Update();
   void LateUpdate();

@@ -1,6 +1,6 @@
 // Asks for memory ahead of the walks that read it. The frame's walks over nodes and components spend most of their
-// time waiting on the heap, since drawing the last frame has pushed them out of the cache; asking a few items ahead
-// lets those fetches overlap.
+// time waiting on the heap, since drawing the last frame has pushed them out of the cache; the frame starts by asking
+// for every node at once, and each walk asks a few items ahead for the rest, so that those fetches overlap.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include "engine/core/prefetch.h"
+
 namespace tavora {
 namespace {
 
@@ -52,6 +54,7 @@ void World::Step(double realSeconds) {
   time.now += gameSeconds;
   wallClock.Advance(realSeconds);
 
+  FetchAhead();
   lifecycle.StartPending();
   Poll();
   RunPosted();
@@ -66,6 +69,13 @@ void World::Step(double realSeconds) {
   lifecycle.DestroyDoomed();
   lifecycle.StartPending();
   RunSystems(&System::AfterFrame);
+}
+
+// Drawing the last frame has pushed the tree out of the cache. Asked for all at once, its nodes arrive together, in
+// the time that the frame's walks would wait for a few of them one by one.
+void World::FetchAhead() {
+  for (const NodeOrder::Entry& entry : fetchOrder.Of(scenes.Root())) PrefetchWhole(entry.node);
+  lifecycle.FetchAhead();
 }
 
 void World::SetFocus(bool focused) {

@@ -10,6 +10,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/core/node_order.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -93,10 +94,13 @@ class World {
   void* Lookup(const void* key) const;
   void RunSystems(void (System::*phase)());
   void RunPosted();
+  void FetchAhead();
 
   std::unordered_map<const void*, void*> servicesByKey;
   std::vector<std::shared_ptr<void>> services;
   ListenerList<System> systems;
+  /// The tree as the frame's first step asks for it.
+  NodeOrder fetchOrder;
   std::mutex postedMutex;
   std::vector<Action> posted;
   bool quitRequested = false;
