@@ -134,6 +134,16 @@ class Bench {
   int runs = 0;
 };
 
+struct Row {
+  std::string what, measured, floor, ratio, limit;
+  bool passes;
+};
+
+std::string Milliseconds(double seconds) { return fmt::format("{:.2f} ms", seconds * 1000); }
+std::string Times(double ratio) { return fmt::format("{:.2f}x", ratio); }
+std::string MiB(double bytes) { return fmt::format("{:.1f} MiB", bytes / kMiB); }
+std::string Percent(double share) { return fmt::format("{:.1f} %", share * 100); }
+
 // The board's frame as measured in each of several processes.
 struct BoardFrames {
   std::vector<Figures> runs;
@@ -163,28 +173,21 @@ struct BoardFrames {
     for (const Figures& run : runs) sum += run.at(name);
     return sum;
   }
-  /// How far the processes spread, as "median of 5 starts, 1.08-1.13x".
-  std::string Range(const std::vector<double>& figures, double scale, const char* unit) const {
+  /// How far the processes spread, as "median of 5 starts, 1.08x-1.13x".
+  std::string Range(const std::vector<double>& figures, std::string (*show)(double)) const {
     const auto [low, high] = std::ranges::minmax(figures);
-    return fmt::format("median of {} starts, {:.{}f}-{:.{}f}{}", runs.size(), low * scale, scale > 1 ? 1 : 2,
-                       high * scale, scale > 1 ? 1 : 2, unit);
+    return fmt::format("median of {} starts, {}-{}", runs.size(), show(low), show(high));
   }
 };
 
-struct Row {
-  std::string what, measured, floor, ratio, limit;
-  bool passes;
-};
-
-std::string Milliseconds(double seconds) { return fmt::format("{:.2f} ms", seconds * 1000); }
-std::string Times(double ratio) { return fmt::format("{:.2f}x", ratio); }
-std::string MiB(double bytes) { return fmt::format("{:.1f} MiB", bytes / kMiB); }
-
+// The first column is as wide as its longest text, so that the figures stand in columns.
 void PrintTable(const std::vector<Row>& rows) {
-  constexpr const char* kFormat = "{:<64} {:>18} {:>11} {:>9} {:>7}  {}\n";
-  fmt::print(kFormat, "what", "measured", "floor", "ratio", "limit", "");
+  constexpr const char* kFormat = "{:<{}} {:>18} {:>11} {:>9} {:>7}  {}\n";
+  size_t width = 0;
+  for (const Row& row : rows) width = std::max(width, row.what.size());
+  fmt::print(kFormat, "what", width, "measured", "floor", "ratio", "limit", "");
   for (const Row& row : rows)
-    fmt::print(kFormat, row.what, row.measured, row.floor, row.ratio, row.limit, row.passes ? "pass" : "FAIL");
+    fmt::print(kFormat, row.what, width, row.measured, row.floor, row.ratio, row.limit, row.passes ? "pass" : "FAIL");
 }
 
 void RunBench() {
@@ -195,16 +198,14 @@ void RunBench() {
   for (int repeat = 0; repeat < kFrameRepeats; ++repeat) frames.Add(bench.Probe("frame", "board"));
   const Figures& frame = frames.Middle(frames.ratios);
   const double board = frame.at("board_frame"), floor = frame.at("floor_frame");
-  rows.push_back(
-      {fmt::format("frame: full board, five orders, vs. the floor ({})", frames.Range(frames.ratios, 1, "x")),
-       Milliseconds(board), Milliseconds(floor), Times(board / floor), "1.10x", board / floor <= 1.10});
+  rows.push_back({fmt::format("frame: full board, five orders, vs. the floor ({})", frames.Range(frames.ratios, Times)),
+                  Milliseconds(board), Milliseconds(floor), Times(board / floor), "1.10x", board / floor <= 1.10});
   const Figures& work = frames.Middle(frames.shares);
   const double update = work.at("board_update"), batching = work.at("board_batching"), own = update + batching;
   rows.push_back({fmt::format("own work in it: update and layout {:.2f} ms, batching {:.2f} ms ({})", update * 1000,
-                              batching * 1000, frames.Range(frames.shares, 100, " %")),
-                  Milliseconds(own), Milliseconds(work.at("floor_frame")),
-                  fmt::format("{:.1f} %", own / work.at("floor_frame") * 100), "10 %",
-                  own / work.at("floor_frame") <= 0.10});
+                              batching * 1000, frames.Range(frames.shares, Percent)),
+                  Milliseconds(own), Milliseconds(work.at("floor_frame")), Percent(own / work.at("floor_frame")),
+                  "10 %", own / work.at("floor_frame") <= 0.10});
   rows.push_back({"draw calls: that frame", fmt::format("{}", frames.Most("board_draw_calls")), "", "", "30",
                   frames.Most("board_draw_calls") <= 30});
 
