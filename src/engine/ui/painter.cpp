@@ -10,8 +10,6 @@ Vec2 Remap(Vec2 point, const Rect& from, const Rect& to) {
   return to.min + (point - from.min) / from.Size() * to.Size();
 }
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
-
 // How many earlier shapes a shape is tested against before it settles for a batch of its own.
 constexpr int kMostOverlapTests = 256;
 
@@ -23,7 +21,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 void Painter::Begin(Vec2 screenSize) {
   screenHeight = screenSize.y;
-  staged.clear();
+  stagedCount = 0;
   shapes.clear();
   pending.clear();
   // The pages would still hold the last scene's pictures, and spread the new one over several pages and many batches.
@@ -83,39 +81,35 @@ void Painter::Quad(int page, const Rect& uv, const Rect& target, Color color) {
   if (color.a * alpha <= 0) return;
   const std::array<Vec2, 4> corners{transform * target.min, transform * Vec2{target.max.x, target.min.y},
                                     transform * target.max, transform * Vec2{target.min.x, target.max.y}};
-  Rect bounds{corners[0], corners[0]};
-  for (const Vec2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+  const Rect bounds{{std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x}),
+                     std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y})},
+                    {std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x}),
+                     std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y})}};
   if (bounds.Intersection(clip).Empty()) return;
   const Bytes bytes = VertexColor(color);
   const std::array<Vec2, 4> onPage{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
   // Written field by field where they stay: vertices made whole elsewhere and copied in wait on their own stores.
-  const size_t first = staged.size();
-  staged.resize(first + corners.size());
-  for (size_t i = 0; i < corners.size(); ++i) {
-    Vertex& vertex = staged[first + i];
-    vertex.position = {corners[i].x, screenHeight - corners[i].y};
-    vertex.color = bytes;
-    vertex.uv = onPage[i];
+  Vertex* vertex = Stage(corners.size());
+  for (size_t i = 0; i < corners.size(); ++i, ++vertex) {
+    vertex->position = {corners[i].x, screenHeight - corners[i].y};
+    vertex->color = bytes;
+    vertex->uv = onPage[i];
   }
   AddShape(page, 4, {{bounds.min.x, screenHeight - bounds.max.y}, {bounds.max.x, screenHeight - bounds.min.y}});
 }
 
 void Painter::Triangle(int page, std::span<const Vertex, 3> corners) {
-  staged.insert(staged.end(), corners.begin(), corners.end());
+  std::ranges::copy(corners, Stage(corners.size()));
   CloseFan(page, 3);
-}
-
-Painter::Bytes Painter::VertexColor(Color color) const {
-  return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * alpha)};
 }
 
 void Painter::AddVertex(Vec2 point, Vec2 uv, Bytes color) {
   const Vec2 onScreen = transform * point;
-  staged.push_back({{onScreen.x, screenHeight - onScreen.y}, color, uv});
+  *Stage(1) = {{onScreen.x, screenHeight - onScreen.y}, color, uv};
 }
 
 void Painter::CloseFan(int page, int cornerCount) {
-  const int first = static_cast<int>(staged.size()) - cornerCount;
+  const int first = static_cast<int>(stagedCount) - cornerCount;
   Rect bounds{staged[first].position, staged[first].position};
   for (int i = first + 1; i < first + cornerCount; ++i) {
     bounds.min = glm::min(bounds.min, staged[i].position);
@@ -125,7 +119,7 @@ void Painter::CloseFan(int page, int cornerCount) {
 }
 
 void Painter::AddShape(int page, int cornerCount, const Rect& bounds) {
-  const int first = static_cast<int>(staged.size()) - cornerCount;
+  const int first = static_cast<int>(stagedCount) - cornerCount;
   const int batch = BatchFor(page, bounds);
   Pending& joined = pending[batch];
   joined.bounds = joined.lastShape < 0 ? bounds : joined.bounds.Union(bounds);

@@ -90,7 +90,18 @@ class Painter {
   };
   using Bytes = std::array<std::uint8_t, 4>;
   /// The colour as the vertices carry it, with the node's opacity.
-  Bytes VertexColor(Color color) const;
+  Bytes VertexColor(Color color) const {
+    return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * alpha)};
+  }
+  static std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+  }
+  /// Room for `count` more vertices, which the caller fills. The room grows only when a frame needs more than any
+  /// frame before: within it, a vertex is stored as it is made, where a vector's growing by one would first clear it.
+  Vertex* Stage(size_t count) {
+    if (staged.size() < stagedCount + count) staged.resize(std::max(2 * staged.size(), stagedCount + count));
+    return &staged[std::exchange(stagedCount, stagedCount + count)];
+  }
   void AddVertex(Vec2 point, Vec2 uv, Bytes color);
   /// Makes the last `cornerCount` staged vertices a shape.
   void CloseFan(int page, int cornerCount);
@@ -104,7 +115,9 @@ class Painter {
   /// The scene whose pictures fill the pages.
   Ref<Node> scene;
   // Kept from frame to frame, so that a steady frame allocates nothing.
+  /// The first `stagedCount` are this frame's.
   std::vector<Vertex> staged;
+  size_t stagedCount = 0;
   std::vector<Shape> shapes;
   std::vector<Pending> pending;
 };
