@@ -34,26 +34,22 @@ void Painter::Begin(Vec2 screenSize) {
 }
 
 void Painter::End() {
+  list.vertices.resize(stagedCount);
   list.batches.clear();
-  int vertexCount = 0, indexCount = 0;
+  int indexCount = 0;
   for (const Pending& batch : pending) {
-    list.batches.push_back({batch.page, batch.clip, vertexCount, 0, indexCount, 0});
-    vertexCount += batch.vertexCount;
+    list.batches.push_back({batch.page, batch.clip, indexCount, 0});
     indexCount += batch.indexCount;
   }
-  list.vertices.resize(vertexCount);
   list.indices.resize(indexCount);
-  // Each batch fills its own stretch, in the order that its shapes came.
+  // Each batch fills its own stretch of indices, in the order that its shapes came.
   for (const Shape& shape : shapes) {
     Batch& batch = list.batches[shape.batch];
-    const int first = std::exchange(batch.vertexCount, batch.vertexCount + shape.cornerCount);
-    std::copy_n(staged.begin() + shape.firstVertex, shape.cornerCount,
-                list.vertices.begin() + batch.firstVertex + first);
     int* index = &list.indices[batch.firstIndex + batch.indexCount];
     for (int i = 1; i + 1 < shape.cornerCount; ++i, index += 3) {
-      index[0] = first;
-      index[1] = first + i;
-      index[2] = first + i + 1;
+      index[0] = shape.firstVertex;
+      index[1] = shape.firstVertex + i;
+      index[2] = shape.firstVertex + i + 1;
     }
     batch.indexCount += 3 * (shape.cornerCount - 2);
   }
@@ -110,10 +106,11 @@ void Painter::AddVertex(Vec2 point, Vec2 uv, Bytes color) {
 
 void Painter::CloseFan(int page, int cornerCount) {
   const int first = static_cast<int>(stagedCount) - cornerCount;
-  Rect bounds{staged[first].position, staged[first].position};
+  const std::vector<Vertex>& vertices = list.vertices;
+  Rect bounds{vertices[first].position, vertices[first].position};
   for (int i = first + 1; i < first + cornerCount; ++i) {
-    bounds.min = glm::min(bounds.min, staged[i].position);
-    bounds.max = glm::max(bounds.max, staged[i].position);
+    bounds.min = glm::min(bounds.min, vertices[i].position);
+    bounds.max = glm::max(bounds.max, vertices[i].position);
   }
   AddShape(page, cornerCount, bounds);
 }
@@ -125,7 +122,6 @@ void Painter::AddShape(int page, int cornerCount, const Rect& bounds) {
   joined.bounds = joined.lastShape < 0 ? bounds : joined.bounds.Union(bounds);
   shapes.push_back({batch, first, cornerCount, bounds, joined.lastShape});
   joined.lastShape = static_cast<int>(shapes.size()) - 1;
-  joined.vertexCount += cornerCount;
   joined.indexCount += 3 * (cornerCount - 2);
 }
 
@@ -136,7 +132,7 @@ int Painter::BatchFor(int page, const Rect& bounds) {
     if (pending[batch].page == page && pending[batch].clip == clip) return batch;
     if (!IsClear(batch, bounds, tests)) break;
   }
-  pending.push_back({page, clip, -1, 0, 0, {}});
+  pending.push_back({page, clip, -1, 0, {}});
   return static_cast<int>(pending.size()) - 1;
 }
 
