@@ -82,11 +82,12 @@ void Floor::Frame(const DrawList& list) {
     const SDL_Rect clip{low.x, size.y - high.y, high.x - low.x, high.y - low.y};
     if (SDL_RectEmpty(&clip)) continue;
     SDL_RenderSetClipRect(renderer, &clip);
-    const Vertex& first = list.vertices[batch.firstVertex];
+    const Vertex& first = list.vertices[0];
     constexpr int kStride = sizeof(Vertex);
     SDL_RenderGeometryRaw(renderer, Page(batch.page), &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                          batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+                          static_cast<int>(list.vertices.size()), &list.indices[batch.firstIndex], batch.indexCount,
+                          sizeof(int));
   }
   SDL_RenderPresent(renderer);
   const SDL_Rect corner{0, 0, 1, 1};

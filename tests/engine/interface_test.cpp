@@ -292,9 +292,9 @@ TEST_F(Interface, AShapeJoinsAnEarlierBatchOfItsPageOnlyWhenNothingSinceLiesUnde
     std::vector<std::pair<int, std::vector<float>>> batches;
     for (const Batch& batch : painter.list.batches) {
       auto& [page, lefts] = batches.emplace_back(batch.page, std::vector<float>{});
-      for (int corner = 0; corner < batch.vertexCount; corner += 4)
-        lefts.push_back(painter.list.vertices[batch.firstVertex + corner].position.x);
-      EXPECT_EQ(batch.indexCount, batch.vertexCount / 4 * 6);
+      // Each quad is two triangles, the first of which starts at its first corner.
+      for (int index = 0; index < batch.indexCount; index += 6)
+        lefts.push_back(painter.list.vertices[painter.list.indices[batch.firstIndex + index]].position.x);
     }
     EXPECT_EQ(batches, c.batches) << "case " << &c - cases;
   }

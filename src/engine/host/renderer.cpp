@@ -109,11 +109,12 @@ void Renderer::Submit(const Batch& batch) {
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(Driver(), &clip);
   ++drawCalls;
-  const Vertex& first = painter.list.vertices[batch.firstVertex];
+  const std::vector<Vertex>& vertices = painter.list.vertices;
   constexpr int kStride = sizeof(Vertex);
-  SDL_RenderGeometryRaw(Driver(), Page(batch.page), &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                        batch.vertexCount, &painter.list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+  SDL_RenderGeometryRaw(Driver(), Page(batch.page), &vertices[0].position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&vertices[0].color), kStride, &vertices[0].uv.x, kStride,
+                        static_cast<int>(vertices.size()), &painter.list.indices[batch.firstIndex], batch.indexCount,
+                        sizeof(int));
 }
 
 void Renderer::Present() {

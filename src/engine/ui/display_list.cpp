@@ -49,7 +49,8 @@ void DisplayList::CollectInTreeOrder() {
 }
 
 void DisplayList::Show(Node& node, const Displayed& parent, const Rect& clip, int group) {
-  Displayed shown = parent;
+  // Made where it stays: `visited` has room for every node, so the parent, which lies in it too, does not move.
+  Displayed& shown = visited.emplace_back(parent);
   shown.node = &node;
   shown.graphic = node.graphic.Get();
   shown.clip = clip;
@@ -70,7 +71,6 @@ void DisplayList::Show(Node& node, const Displayed& parent, const Rect& clip, in
   }
 
   groupOf.push_back(group);
-  visited.push_back(shown);
   innerClips.push_back(node.clipsChildren ? shown.clip.Intersection(shown.toScreen.Bounds(shown.rect)) : shown.clip);
 }
 

@@ -10,8 +10,6 @@ Vec2 Remap(Vec2 point, const Rect& from, const Rect& to) {
   return to.min + (point - from.min) / from.Size() * to.Size();
 }
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
-
 // How many earlier shapes a shape is tested against before it settles for a batch of its own.
 constexpr int kMostOverlapTests = 256;
 
@@ -23,7 +21,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 void Painter::Begin(Vec2 screenSize) {
   screenHeight = screenSize.y;
-  staged.clear();
+  stagedCount = 0;
   shapes.clear();
   pending.clear();
   // The pages would still hold the last scene's pictures, and spread the new one over several pages and many batches.
@@ -36,26 +34,22 @@ void Painter::Begin(Vec2 screenSize) {
 }
 
 void Painter::End() {
+  list.vertices.resize(stagedCount);
   list.batches.clear();
-  int vertexCount = 0, indexCount = 0;
+  int indexCount = 0;
   for (const Pending& batch : pending) {
-    list.batches.push_back({batch.page, batch.clip, vertexCount, 0, indexCount, 0});
-    vertexCount += batch.vertexCount;
+    list.batches.push_back({batch.page, batch.clip, indexCount, 0});
     indexCount += batch.indexCount;
   }
-  list.vertices.resize(vertexCount);
   list.indices.resize(indexCount);
-  // Each batch fills its own stretch, in the order that its shapes came.
+  // Each batch fills its own stretch of indices, in the order that its shapes came.
   for (const Shape& shape : shapes) {
     Batch& batch = list.batches[shape.batch];
-    const int first = std::exchange(batch.vertexCount, batch.vertexCount + shape.cornerCount);
-    std::copy_n(staged.begin() + shape.firstVertex, shape.cornerCount,
-                list.vertices.begin() + batch.firstVertex + first);
     int* index = &list.indices[batch.firstIndex + batch.indexCount];
     for (int i = 1; i + 1 < shape.cornerCount; ++i, index += 3) {
-      index[0] = first;
-      index[1] = first + i;
-      index[2] = first + i + 1;
+      index[0] = shape.firstVertex;
+      index[1] = shape.firstVertex + i;
+      index[2] = shape.firstVertex + i + 1;
     }
     batch.indexCount += 3 * (shape.cornerCount - 2);
   }
@@ -83,55 +77,51 @@ void Painter::Quad(int page, const Rect& uv, const Rect& target, Color color) {
   if (color.a * alpha <= 0) return;
   const std::array<Vec2, 4> corners{transform * target.min, transform * Vec2{target.max.x, target.min.y},
                                     transform * target.max, transform * Vec2{target.min.x, target.max.y}};
-  Rect bounds{corners[0], corners[0]};
-  for (const Vec2 corner : corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+  const Rect bounds{{std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x}),
+                     std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y})},
+                    {std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x}),
+                     std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y})}};
   if (bounds.Intersection(clip).Empty()) return;
   const Bytes bytes = VertexColor(color);
   const std::array<Vec2, 4> onPage{uv.min, Vec2{uv.max.x, uv.min.y}, uv.max, Vec2{uv.min.x, uv.max.y}};
   // Written field by field where they stay: vertices made whole elsewhere and copied in wait on their own stores.
-  const size_t first = staged.size();
-  staged.resize(first + corners.size());
-  for (size_t i = 0; i < corners.size(); ++i) {
-    Vertex& vertex = staged[first + i];
-    vertex.position = {corners[i].x, screenHeight - corners[i].y};
-    vertex.color = bytes;
-    vertex.uv = onPage[i];
+  Vertex* vertex = Stage(corners.size());
+  for (size_t i = 0; i < corners.size(); ++i, ++vertex) {
+    vertex->position = {corners[i].x, screenHeight - corners[i].y};
+    vertex->color = bytes;
+    vertex->uv = onPage[i];
   }
   AddShape(page, 4, {{bounds.min.x, screenHeight - bounds.max.y}, {bounds.max.x, screenHeight - bounds.min.y}});
 }
 
 void Painter::Triangle(int page, std::span<const Vertex, 3> corners) {
-  staged.insert(staged.end(), corners.begin(), corners.end());
+  std::ranges::copy(corners, Stage(corners.size()));
   CloseFan(page, 3);
-}
-
-Painter::Bytes Painter::VertexColor(Color color) const {
-  return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * alpha)};
 }
 
 void Painter::AddVertex(Vec2 point, Vec2 uv, Bytes color) {
   const Vec2 onScreen = transform * point;
-  staged.push_back({{onScreen.x, screenHeight - onScreen.y}, color, uv});
+  *Stage(1) = {{onScreen.x, screenHeight - onScreen.y}, color, uv};
 }
 
 void Painter::CloseFan(int page, int cornerCount) {
-  const int first = static_cast<int>(staged.size()) - cornerCount;
-  Rect bounds{staged[first].position, staged[first].position};
+  const int first = static_cast<int>(stagedCount) - cornerCount;
+  const std::vector<Vertex>& vertices = list.vertices;
+  Rect bounds{vertices[first].position, vertices[first].position};
   for (int i = first + 1; i < first + cornerCount; ++i) {
-    bounds.min = glm::min(bounds.min, staged[i].position);
-    bounds.max = glm::max(bounds.max, staged[i].position);
+    bounds.min = glm::min(bounds.min, vertices[i].position);
+    bounds.max = glm::max(bounds.max, vertices[i].position);
   }
   AddShape(page, cornerCount, bounds);
 }
 
 void Painter::AddShape(int page, int cornerCount, const Rect& bounds) {
-  const int first = static_cast<int>(staged.size()) - cornerCount;
+  const int first = static_cast<int>(stagedCount) - cornerCount;
   const int batch = BatchFor(page, bounds);
   Pending& joined = pending[batch];
   joined.bounds = joined.lastShape < 0 ? bounds : joined.bounds.Union(bounds);
   shapes.push_back({batch, first, cornerCount, bounds, joined.lastShape});
   joined.lastShape = static_cast<int>(shapes.size()) - 1;
-  joined.vertexCount += cornerCount;
   joined.indexCount += 3 * (cornerCount - 2);
 }
 
@@ -142,7 +132,7 @@ int Painter::BatchFor(int page, const Rect& bounds) {
     if (pending[batch].page == page && pending[batch].clip == clip) return batch;
     if (!IsClear(batch, bounds, tests)) break;
   }
-  pending.push_back({page, clip, -1, 0, 0, {}});
+  pending.push_back({page, clip, -1, 0, {}});
   return static_cast<int>(pending.size()) - 1;
 }
 

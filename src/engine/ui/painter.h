@@ -23,14 +23,13 @@ struct Batch {
   int page;
   /// In screen points.
   Rect clip;
-  int firstVertex;
-  int vertexCount;
-  /// Indices count from the batch's first vertex.
+  /// Indices into all of the list's vertices, which the batches share.
   int firstIndex;
   int indexCount;
 };
 
 struct DrawList {
+  /// In the order that they were drawn, whatever their batch.
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   std::vector<Batch> batches;
@@ -83,16 +82,24 @@ class Painter {
     int page;
     Rect clip;
     int lastShape;
-    int vertexCount;
     int indexCount;
     /// Around all of its shapes, in pixels; empty while it has none.
     Rect bounds;
   };
   using Bytes = std::array<std::uint8_t, 4>;
   /// The colour as the vertices carry it, with the node's opacity.
-  Bytes VertexColor(Color color) const;
+  Bytes VertexColor(Color color) const { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a * alpha)}; }
+  static std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+  /// Room for `count` more vertices, which the caller fills. The list keeps its room from frame to frame and grows
+  /// only past the last frame's count, so that a vertex is stored as it is made, where growing by one would first
+  /// clear it.
+  Vertex* Stage(size_t count) {
+    std::vector<Vertex>& vertices = list.vertices;
+    if (vertices.size() < stagedCount + count) vertices.resize(std::max(2 * vertices.size(), stagedCount + count));
+    return &vertices[std::exchange(stagedCount, stagedCount + count)];
+  }
   void AddVertex(Vec2 point, Vec2 uv, Bytes color);
-  /// Makes the last `cornerCount` staged vertices a shape.
+  /// Makes the last `cornerCount` vertices a shape.
   void CloseFan(int page, int cornerCount);
   /// The same, with the shape's bounds in pixels already known.
   void AddShape(int page, int cornerCount, const Rect& bounds);
@@ -104,7 +111,8 @@ class Painter {
   /// The scene whose pictures fill the pages.
   Ref<Node> scene;
   // Kept from frame to frame, so that a steady frame allocates nothing.
-  std::vector<Vertex> staged;
+  /// How many of the list's vertices this frame has made so far.
+  size_t stagedCount = 0;
   std::vector<Shape> shapes;
   std::vector<Pending> pending;
 };

@@ -25,6 +25,13 @@ int GlyphPixelSize(float wanted) {
   return static_cast<int>(std::exp2(step / 3));
 }
 
+// Copies a glyph that the atlas holds. False while it has yet to be rasterised.
+bool Hold(const AtlasRegion* glyph, AtlasRegion& into) {
+  if (!glyph) return false;
+  into = *glyph;
+  return true;
+}
+
 class TextFitter : public SelfSizing {
  public:
   explicit TextFitter(Text& text) : text(text) {}
@@ -122,16 +129,15 @@ bool Text::HasGlyphs(Painter& painter) {
                           outlined ? GlyphSizeFor(painter, Pass::Outline) : GlyphSize{}};
   if (glyphsHeld == wanted) return true;
   const size_t count = characters.size();
-  heldGlyphs.assign(outlined ? 2 * count : count, nullptr);
+  heldGlyphs.assign(outlined ? 2 * count : count, {});
   bool held = true;
   for (size_t i = 0; i < count; ++i) {
     const Character& character = characters[i];
     if (character.sprite || !character.Visible()) continue;
-    heldGlyphs[i] = painter.atlas.Glyph(character.code, wanted.face.pixels, wanted.face.outline);
-    held &= heldGlyphs[i] != nullptr;
+    held &= Hold(painter.atlas.Glyph(character.code, wanted.face.pixels, wanted.face.outline), heldGlyphs[i]);
     if (!outlined) continue;
-    heldGlyphs[count + i] = painter.atlas.Glyph(character.code, wanted.outline.pixels, wanted.outline.outline);
-    held &= heldGlyphs[count + i] != nullptr;
+    held &=
+        Hold(painter.atlas.Glyph(character.code, wanted.outline.pixels, wanted.outline.outline), heldGlyphs[count + i]);
   }
   if (held) glyphsHeld = wanted;
   return held;
@@ -156,9 +162,9 @@ void Text::DrawPass(Painter& painter, const Rect& rect, Pass pass) const {
         painter.Blit(region, {Vec2{0}, Vec2{1}}, target, opacity);
       } else if (!character.sprite && character.Visible()) {
         const Color face = character.color.value_or(color.WithAlpha(1)) * character.tint.WithAlpha(1);
-        const AtlasRegion* glyph = heldGlyphs[pass == Pass::Face ? i : characters.size() + i];
-        const Rect target{pen + glyph->covers.min * unitsPerPixel, pen + glyph->covers.max * unitsPerPixel};
-        painter.Quad(glyph->page, glyph->uv, target, (pass == Pass::Face ? face : outline) * opacity);
+        const AtlasRegion& glyph = heldGlyphs[pass == Pass::Face ? i : characters.size() + i];
+        const Rect target{pen + glyph.covers.min * unitsPerPixel, pen + glyph.covers.max * unitsPerPixel};
+        painter.Quad(glyph.page, glyph.uv, target, (pass == Pass::Face ? face : outline) * opacity);
       }
     }
     pen.y -= kLineHeight * shownSize;

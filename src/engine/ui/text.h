@@ -96,8 +96,9 @@ class Text : public Graphic {
   float wrappedFontSize = 0;
   GlyphsHeld glyphsHeld;
   /// While `glyphsHeld` stands, each character's glyph on the atlas, then each one's outline: a steady frame draws
-  /// from these without looking each glyph up.
-  std::vector<const AtlasRegion*> heldGlyphs;
+  /// from these without looking each glyph up. Copies, side by side, since the atlas keeps its glyphs scattered over
+  /// the heap, where a frame would wait on each one.
+  std::vector<AtlasRegion> heldGlyphs;
 };
 
 }  // namespace tavora
