@@ -191,7 +191,11 @@ class Node final : public Tracked {
   void SetSize(Vec2 size);
   /// In the node's own coordinates.
   Rect LocalRect() const;
-  Rect LocalRect(const Rect& parentRect) const;
+  /// The same, given the parent's rectangle; the display list calls it for every node each frame.
+  Rect LocalRect(const Rect& parentRect) const {
+    const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
+    return {-pivot * size, (1.0f - pivot) * size};
+  }
   /// The pivot, in the parent's coordinates.
   Vec2 LocalPosition() const;
   void SetLocalPosition(Vec2 position);
@@ -203,7 +207,10 @@ class Node final : public Tracked {
   /// Where a world point lies in the parent's coordinates.
   Vec2 WorldToParent(Vec2 position) const;
   Rect ScreenRect() const;
-  Affine ToParent(const Rect& parentRect) const;
+  Affine ToParent(const Rect& parentRect) const {
+    return Affine::From(AnchorPoint(parentRect) + anchoredPosition + pose.offset, rotation + pose.rotation,
+                        scale * pose.scale);
+  }
   Affine ToWorld() const;
   Affine ToScreen() const;
 
@@ -214,7 +221,9 @@ class Node final : public Tracked {
   void Announce(Component& component);
   std::unique_ptr<Node> Detach();
   Rect ParentRect() const { return parent ? parent->LocalRect() : Rect{}; }
-  Vec2 AnchorPoint(const Rect& parentRect) const;
+  Vec2 AnchorPoint(const Rect& parentRect) const {
+    return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+  }
   void CollectComponents(bool includeInactive, std::vector<Component*>& into) const;
   void NoteShapeChange();
 

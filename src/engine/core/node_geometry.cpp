@@ -15,15 +15,6 @@ Rect Node::LocalRect() const {
   return {-pivot * size, (1.0f - pivot) * size};
 }
 
-Rect Node::LocalRect(const Rect& parentRect) const {
-  const Vec2 size = parentRect.Size() * (anchorMax - anchorMin) + sizeDelta;
-  return {-pivot * size, (1.0f - pivot) * size};
-}
-
-Vec2 Node::AnchorPoint(const Rect& parentRect) const {
-  return parentRect.min + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-}
-
 Vec2 Node::LocalPosition() const { return AnchorPoint(ParentRect()) + anchoredPosition; }
 
 void Node::SetLocalPosition(Vec2 position) { anchoredPosition = position - AnchorPoint(ParentRect()); }
@@ -33,11 +24,6 @@ void Node::SetPosition(Vec2 position) { SetLocalPosition(WorldToParent(position)
 Vec2 Node::WorldToParent(Vec2 position) const { return parent ? parent->ToWorld().Inverse() * position : position; }
 
 Rect Node::ScreenRect() const { return ToScreen().Bounds(LocalRect()); }
-
-Affine Node::ToParent(const Rect& parentRect) const {
-  return Affine::From(AnchorPoint(parentRect) + anchoredPosition + pose.offset, rotation + pose.rotation,
-                      scale * pose.scale);
-}
 
 Affine Node::ToWorld() const {
   if (screenScale > 0) return Screen().WorldToScreen().Inverse() * ToScreen();

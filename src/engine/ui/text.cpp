@@ -116,17 +116,21 @@ void Text::Draw(Painter& painter, const Rect& rect) {
   DrawPass(painter, rect, Pass::Face);
 }
 
-Text::GlyphSize Text::GlyphSizeFor(const Painter& painter, Pass pass) const {
+Text::GlyphsHeld Text::GlyphsWanted(const Painter& painter) const {
   const int pixels = GlyphPixelSize(shownSize * painter.detail);
-  const float growth = (pass == Pass::Face ? 0 : kOutlineWidth) + (fontSize >= kThickenFromSize ? kThickening : 0);
-  return {pixels, static_cast<int>(std::lround(growth * static_cast<float>(pixels)))};
+  const auto grown = [pixels](float growth) {
+    return static_cast<int>(std::lround(growth * static_cast<float>(pixels)));
+  };
+  const float thickening = fontSize >= kThickenFromSize ? kThickening : 0;
+  GlyphsHeld wanted{painter.atlas.Generation(), {pixels, grown(thickening)}, {}};
+  if (outline.a > 0) wanted.outline = {pixels, grown(kOutlineWidth + thickening)};
+  return wanted;
 }
 
 // Rasterises what the atlas lacks, as far as this frame's share allows. The shadow's glyphs are the outline's.
 bool Text::HasGlyphs(Painter& painter) {
   const bool outlined = outline.a > 0;
-  const GlyphsHeld wanted{painter.atlas.Generation(), GlyphSizeFor(painter, Pass::Face),
-                          outlined ? GlyphSizeFor(painter, Pass::Outline) : GlyphSize{}};
+  const GlyphsHeld wanted = GlyphsWanted(painter);
   if (glyphsHeld == wanted) return true;
   const size_t count = characters.size();
   heldGlyphs.assign(outlined ? 2 * count : count, {});
@@ -143,8 +147,9 @@ bool Text::HasGlyphs(Painter& painter) {
   return held;
 }
 
+// Drawn only once HasGlyphs has held this frame's glyphs, so `glyphsHeld` gives their size.
 void Text::DrawPass(Painter& painter, const Rect& rect, Pass pass) const {
-  const int pixels = GlyphSizeFor(painter, pass).pixels;
+  const int pixels = (pass == Pass::Face ? glyphsHeld.face : glyphsHeld.outline).pixels;
   const float unitsPerPixel = shownSize / static_cast<float>(pixels);
   const float share = align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f;
   const float drop =

@@ -80,7 +80,8 @@ class Text : public Graphic {
   void Wrap(Vec2 box);
   float BlockHeight() const;
   float Margin() const;
-  GlyphSize GlyphSizeFor(const Painter& painter, Pass pass) const;
+  /// The glyphs that this frame's size asks of the atlas.
+  GlyphsHeld GlyphsWanted(const Painter& painter) const;
   bool HasGlyphs(Painter& painter);
   void DrawPass(Painter& painter, const Rect& rect, Pass pass) const;
 
