@@ -5,6 +5,7 @@
 #include "board/items/item_ids.h"
 #include "economy/ads/ads_controller.h"
 #include "foundation/ui/ui_controller.h"
+#include "scenes/kit/once.h"
 
 namespace tavora {
 namespace {
@@ -137,6 +138,7 @@ TEST_F(InfoBarTest, UndoesASaleOnlyForItsCoinsAndQueuesWhatFindsNoRoom) {
   driver->Tap("BtnUndo");
   EXPECT_EQ(IdAt("3_3"), "");
   Store().SetGold(kSellPrice);
+  driver->Wait(kit::OnceGuard::kShowSeconds);
   driver->Tap("BtnUndo");
   EXPECT_EQ(ViewAt("3_3").GetIngameItemData(), item);
   EXPECT_EQ(Board().CurrentSelectedItem.Get(), &ViewAt("3_3"));

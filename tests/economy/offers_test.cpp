@@ -94,6 +94,32 @@ TEST_F(Offers, TheExchangeTakesFromOneGemToAThousand) {
   EXPECT_FALSE(Store().showPopup);
 }
 
+TEST_F(Offers, ADoubleTapBuysEnergyOrExchangesGemsOnce) {
+  Start();
+  Store().SetGem(2000);
+  Store().SetGold(0);
+  const int energy = Store().Energy();
+  driver->Tap("BtnEnergy");
+  driver->Wait(0.5);
+  DoubleTap("BuyEnergyPanel", "BtnGem");
+  EXPECT_EQ(Store().Gem(), 1995);
+  EXPECT_EQ(Store().Energy(), energy + 100);
+  // The second tap may have closed the rewards already.
+  if (driver->Find("RewardPanel")) CloseRewards();
+  ASSERT_TRUE(driver->WaitUntil([] { return !PopupFrame::AnyOpen(); }, 3));
+  driver->Wait(1.5);
+
+  driver->Tap("BtnCoins");
+  driver->Wait(0.5);
+  FindInScenes<CashExchangeController>()->Slider->SetValue(1);
+  driver->Frame();
+  DoubleTap("CashExchangePanel", "BtnConvert");
+  EXPECT_EQ(Store().Gem(), 995) << "the slider, back at one gem, must not exchange that one too";
+  Kill();
+  StartGame();
+  EXPECT_EQ(Store().Gold(), 25000) << "an exchange is saved at once";
+}
+
 TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
   Packs ladder;
   for (const char* coins : {"1", "20", "300", "4000", "50000", "600000"})

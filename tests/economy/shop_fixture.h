@@ -29,6 +29,19 @@ class ShopTest : public GameTest {
     driver->Tap(*node);
     driver->Wait(0.6);
   }
+  /// Two taps as fast as a finger makes them, the second where the first was, whatever covers it by then.
+  void DoubleTap(const std::string& owner, const std::string& button) {
+    Node* node = driver->Get(owner).Find(button);
+    if (!node) throw std::runtime_error(owner + " has no " + button);
+    if (auto* list = node->GetInParents<ScrollView>()) list->SetOffset(list->OffsetOf(driver->Get(owner)));
+    driver->Frame();
+    const Vec2 point = Driver::CenterOf(*node);
+    for (int tap = 0; tap < 2; ++tap) {
+      driver->Down(point);
+      driver->Up();
+    }
+    driver->Wait(0.6);
+  }
   void FinishVideo() {
     driver->Wait(3.1);
     driver->Tap("BtnCloseAd");

@@ -84,6 +84,29 @@ TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
   EXPECT_EQ(Wallet::Now(), expected);
 }
 
+TEST_P(ShopWares, ADoubleTapPaysOnce) {
+  const Ware& ware = GetParam();
+  SetTable("Shop_Item_Config", kOneOfEach);
+  Start();
+  Prefs().SetInt("Ad_Coinreward_value", 33);
+  Prefs().SetInt("Ad_Gemreward_value", 3);
+  Store().SetGold(1000);
+  Store().SetGem(100);
+  Open(ware.tab);
+  Wallet expected = Wallet::Now();
+  expected.coins += ware.gain.coins;
+  expected.gems += ware.gain.gems;
+  expected.queued += ware.gain.queued;
+  if (ware.paidWith) {
+    const int price = std::stoi(driver->Get(ware.owner).Find(ware.button)->GetInChildren<Text>()->GetText());
+    (ware.paidWith == Currency::Gem ? expected.gems : expected.coins) -= price;
+  }
+  DoubleTap(ware.owner, ware.button);
+  if (ware.video) FinishVideo();
+  EXPECT_EQ(Wallet::Now(), expected);
+  EXPECT_EQ(Progress(ware.counts), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ShopWares, testing::ValuesIn(kWares),
                          [](const auto& row) { return std::string(row.param.name); });
 

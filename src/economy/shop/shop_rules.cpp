@@ -32,6 +32,7 @@ bool ExchangeGems(int gems, int coins, const std::string& spendSource, const std
   if (!SpendInShop(Currency::Gem, gems, spendSource)) return false;
   Store().AddGold(coins);
   FirebaseServiceController::Instance().LogEarn("coin", coins, earnSource);
+  Store().SaveData(false);
   // Skin cards, too, follow this message.
   Send(RuxMessageType::OnDataChange);
   return true;

@@ -11,7 +11,9 @@ void Button::SetInteractable(bool value) {
 }
 
 void Button::Click() {
-  if (interactable && IsInteractable(GetNode())) onClick();
+  if (!interactable || !IsInteractable(GetNode())) return;
+  if (auto* guard = GetNode().Get<IClickGuard>(); guard && !guard->AdmitClick()) return;
+  onClick();
 }
 
 void Toggle::SetOn(bool value, bool notify) {

@@ -9,6 +9,16 @@
 
 namespace tavora {
 
+/// Beside a button, may turn its clicks away: so a control that spends or grants answers one tap at a time.
+class IClickGuard {
+ public:
+  /// True lets the click through.
+  virtual bool AdmitClick() = 0;
+
+ protected:
+  ~IClickGuard() = default;
+};
+
 class Button : public Component, public IPointerClickHandler {
  public:
   Event<> onClick;
@@ -17,7 +27,7 @@ class Button : public Component, public IPointerClickHandler {
   bool Interactable() const { return interactable; }
   /// A button that is not interactable turns grey and ignores clicks.
   void SetInteractable(bool value);
-  /// Acts as a tap would.
+  /// Acts as a tap would, and asks the node's `IClickGuard` first.
   void Click();
   void OnPointerClick(const PointerEvent&) override { Click(); }
 

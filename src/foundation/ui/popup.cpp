@@ -24,7 +24,8 @@ Routine LetTapsThroughOnceFaded(Ref<Node> popup) {
 
 }  // namespace
 
-bool PopupFrame::AnyOpen() { return WorldState<OpenPopups>().count > 0; }
+bool PopupFrame::AnyOpen() { return OpenCount() > 0; }
+int PopupFrame::OpenCount() { return WorldState<OpenPopups>().count; }
 void PopupFrame::OnEnable() { ++WorldState<OpenPopups>().count; }
 void PopupFrame::OnDisable() { --WorldState<OpenPopups>().count; }
 

@@ -29,6 +29,8 @@ class PopupFrame : public Component {
  public:
   /// Whether any popup is on the screen, closing or not.
   static bool AnyOpen();
+  /// How many are on the screen, closing or not.
+  static int OpenCount();
 
  private:
   void OnEnable() override;

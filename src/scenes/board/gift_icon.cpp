@@ -17,7 +17,7 @@ void AddGiftIcon(Node& place) {
   gift->MaskClock->fill = Image::Fill::Clockwise;
   gift->txtCoolDown = kit::Label(clock, "txtCoolDown", kit::kOutlined.Sized(28));
   button.With<Animator>()->AddState("Appear", Clip(0.3f).Scale(button, {{0, 0}, {0.2f, 1.15f}, {0.3f, 1}}));
-  kit::Tappable(button, gift.Bind(&IngameLuckyGift::OnClickFreeGift));
+  kit::Once(kit::Tappable(button, gift.Bind(&IngameLuckyGift::OnClickFreeGift)));
   gift->goGift = gift->giftPopUp = button;
   gift->rewardPanelTemplate = RewardPanelTemplate;
 }

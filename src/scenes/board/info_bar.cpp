@@ -31,7 +31,8 @@ ActionParts ActionButton(Node& row, std::string name, kit::ButtonLook look, cons
   const bool hasValue = !valueName.empty();
   const auto value = kit::ButtonLabel(line, hasValue ? std::move(valueName) : "Value", look, 38);
   value.node.SetActive(hasValue);
-  return {kit::Tappable(button, std::move(onClick)), title, value};
+  // Each of the bar's actions spends or grants.
+  return {kit::Once(kit::Tappable(button, std::move(onClick))), title, value};
 }
 
 void AddItemArea(const Bar& bar) {

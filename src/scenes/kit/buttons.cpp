@@ -1,6 +1,7 @@
 #include "scenes/kit/buttons.h"
 
 #include "foundation/core/audio_components.h"
+#include "scenes/kit/once.h"
 #include "scenes/kit/widgets.h"
 
 namespace tavora::kit {
@@ -47,7 +48,7 @@ Part<Button> TextButton(Node& parent, std::string name, const std::string& key, 
 }
 
 Part<Button> VideoButton(Node& parent, std::string name, const std::string& key, Action onClick) {
-  const auto button = TextButton(parent, std::move(name), key, std::move(onClick), kTealButton);
+  const auto button = Once(TextButton(parent, std::move(name), key, std::move(onClick), kTealButton));
   Icon(button, "Icon", "icon_video", kButtonIcon).node.SetAsFirstSibling();
   return button;
 }
@@ -67,7 +68,7 @@ Part<Button> MenuButton(Node& parent, std::string name, const std::string& pictu
 
 PriceButtonParts PriceButton(Node& parent, std::string name, const std::string& icon, std::string priceName,
                              Action onClick, ButtonLook look) {
-  const auto button = BlankButton(parent, std::move(name), std::move(onClick), look);
+  const auto button = Once(BlankButton(parent, std::move(name), std::move(onClick), look));
   const auto currency = Icon(button, "Icon", icon, 56);
   currency.node.SetActive(!icon.empty());
   return {button, currency, ButtonLabel(button, std::move(priceName), look)};

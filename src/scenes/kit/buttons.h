@@ -25,7 +25,7 @@ Part<Text> ButtonLabel(Node& button, std::string name, ButtonLook look = kGreenB
 /// With a translated label, the child "Label".
 Part<Button> TextButton(Node& parent, std::string name, const std::string& key, Action onClick,
                         ButtonLook look = kGreenButton);
-/// A `TextButton` with the mark of a rewarded video.
+/// A `TextButton` with the mark of a rewarded video. It grants, so it answers one tap at a time (`Once`).
 Part<Button> VideoButton(Node& parent, std::string name, const std::string& key, Action onClick);
 /// A picture alone.
 Part<Button> IconButton(Node& parent, std::string name, const std::string& picture, float side, Action onClick);
@@ -38,7 +38,8 @@ struct PriceButtonParts {
   Part<Image> icon;
   Part<Text> price;
 };
-/// A currency's icon (none when `icon` is empty) and a label named `priceName`.
+/// A currency's icon (none when `icon` is empty) and a label named `priceName`. It spends, so it answers one tap at a
+/// time (`Once`).
 PriceButtonParts PriceButton(Node& parent, std::string name, const std::string& icon, std::string priceName,
                              Action onClick, ButtonLook look = kGreenButton);
 

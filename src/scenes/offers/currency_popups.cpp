@@ -63,7 +63,7 @@ Node& CashExchangeTemplate(Node& parent) {
   popup->Slider = kit::SliderBar(popup.body, "Slider", 680);
   popup->Slider->onValueChanged.Subscribe(*popup, std::bind_front(&Controller::OnValueChange, &*popup));
   popup->BtnConvert =
-      kit::TextButton(popup.body, "BtnConvert", "txt_exchange", popup.Bind(&Controller::OnBtnExchangeClick));
+      kit::Once(kit::TextButton(popup.body, "BtnConvert", "txt_exchange", popup.Bind(&Controller::OnBtnExchangeClick)));
   popup->BtnConvertGray = kit::TextButton(popup.body, "BtnConvertGray", "txt_exchange", nullptr, kit::kGreyButton);
   kit::CloseButton(popup, popup.Bind(&Controller::OnHide));
   return popup;

@@ -52,7 +52,7 @@ void AddLevelButtons(const Panel& panel) {
   kit::TextButton(unfinished, "BtnPlay", "txt_play", panel.Bind(&PanelLevelController::OnBtnPlayMergeClick))
       .Width(kButtonWidth);
   const auto finished = kit::Row(panel.body, "Finished", 0);
-  const auto plain = kit::TextButton(finished, "BtnLevelUp", "txt_level_up", levelUp).Width(kButtonWidth);
+  const auto plain = kit::Once(kit::TextButton(finished, "BtnLevelUp", "txt_level_up", levelUp)).Width(kButtonWidth);
   kit::Pulse(plain, 0.03f);
   panel->GOLevelUpNoAds = kit::Box(finished, "GOLevelUpNoAds").Fill({-40, -20});
   kit::Sparkles(*panel->GOLevelUpNoAds, "Sparkles");
@@ -67,8 +67,8 @@ void AddLevelButtons(const Panel& panel) {
 
 void AddOtherViews(const Panel& panel) {
   const auto milestone = kit::Row(panel.body, "GoMileStone", 20);
-  kit::TextButton(milestone, "BtnClaimMilestone", "txt_claim",
-                  panel.Bind(&PanelLevelController::OnBtnClaimMilestoneClick))
+  kit::Once(kit::TextButton(milestone, "BtnClaimMilestone", "txt_claim",
+                            panel.Bind(&PanelLevelController::OnBtnClaimMilestoneClick)))
       .Width(kButtonWidth);
   kit::VideoButton(milestone, "BtnClaimMilestoneX2", "txt_double",
                    panel.Bind(&PanelLevelController::OnBtnClaimMilestoneX2Click))
@@ -87,8 +87,8 @@ void AddMilestoneRow(const Panel& panel) {
   panel->txtDay = kit::Label(heading, "txtDay", kit::kBody.Sized(34));
   const auto line = kit::Row(card, "Line").Width(870);
   panel->mlContain = kit::Row(line, "mlContain", 0).Flex();
-  panel->BtnMilestonReward = kit::IconButton(line, "BtnMilestonReward", "icon_trophy", 104,
-                                             panel.Bind(&PanelLevelController::OnBtnClaimMilestoneClick));
+  panel->BtnMilestonReward = kit::Once(kit::IconButton(line, "BtnMilestonReward", "icon_trophy", 104,
+                                                       panel.Bind(&PanelLevelController::OnBtnClaimMilestoneClick)));
   kit::Pulse(*panel->BtnMilestonReward);
   const auto waiting = kit::Icon(line, "GrayBtnMilestonReward", "icon_trophy", 104);
   waiting->grey = true;

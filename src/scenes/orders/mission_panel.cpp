@@ -22,8 +22,9 @@ void AddMilestone(const Panel& panel, Node& bar, int index) {
   const auto waiting = kit::Box(place, "List1").Fill();
   kit::Background(waiting, "card");
   kit::Icon(waiting, "Icon", icon, 84).CenterOn(kit::kCenter, {0, 4});
-  const auto ready = kit::Tappable(kit::Box(place, "BtnMilestone").Fill(),
-                                   panel.Bind(&DailyMissionPanelController::OnMilestoneRewardClick, index + 1));
+  const auto ready =
+      kit::Once(kit::Tappable(kit::Box(place, "BtnMilestone").Fill(),
+                              panel.Bind(&DailyMissionPanelController::OnMilestoneRewardClick, index + 1)));
   kit::Glow(ready, "Glow", 220);
   kit::Pulse(kit::Icon(ready, "Icon", icon, 116), 0.1f, 0.8f);
   panel->List1[index] = waiting;
@@ -33,9 +34,10 @@ void AddMilestone(const Panel& panel, Node& bar, int index) {
 
 void AddRowButtons(const kit::Part<DailyMissionUIItem>& row) {
   const auto info = kit::Row(row, "goInfo");
-  row->btnClaim = kit::TextButton(info, "btnClaim", "txt_claim", row.Bind(&DailyMissionUIItem::OnBtnClaimClick))
-                      .Padding({20, 0, 20, 14})
-                      .Size(kRowButtonWidth, 104);
+  row->btnClaim =
+      kit::Once(kit::TextButton(info, "btnClaim", "txt_claim", row.Bind(&DailyMissionUIItem::OnBtnClaimClick)))
+          .Padding({20, 0, 20, 14})
+          .Size(kRowButtonWidth, 104);
   row->btnFind =
       kit::TextButton(info, "btnFind", "txt_go", row.Bind(&DailyMissionUIItem::OnBtnFindClick), kit::kGoldButton)
           .Padding({20, 0, 20, 14})

@@ -123,11 +123,11 @@ Node& BuildCard(const Card& card, const char* picture) {
   AddConditions(card, face);
   AddLevelTask(card, face);
   const auto serve =
-      kit::TextButton(face, "BtnFinish", "txt_serve", card.Bind(&NewTaskUIItemController::OnBtnFinishClick));
+      kit::Once(kit::TextButton(face, "BtnFinish", "txt_serve", card.Bind(&NewTaskUIItemController::OnBtnFinishClick)));
   card->BtnFinish = serve.Padding({20, 0, 20, 12}).AlongBottom({16, -2}).Height(88);
   AddRewards(card, face);
-  card->BtnFastFinish = kit::IconButton(card, "BtnFastFinish", "icon_wrench", 72,
-                                        card.Bind(&NewTaskUIItemController::OnBtnFastFinishClick))
+  card->BtnFastFinish = kit::Once(kit::IconButton(card, "BtnFastFinish", "icon_wrench", 72,
+                                                  card.Bind(&NewTaskUIItemController::OnBtnFastFinishClick)))
                             .Pin(kit::kBottomRight, {0, kCounterTop + 30});
   card->sfx_task_can_done = "sfx_task_can_done";
   return face;
@@ -190,7 +190,7 @@ Node& FinishAllCard(Node& content, Action onClick) {
       .Padding({20, 0, 20, 12})
       .AlongBottom({16, 20})
       .Height(92);
-  return kit::Tappable(frame, std::move(onClick)).Hidden();
+  return kit::Once(kit::Tappable(frame, std::move(onClick))).Hidden();
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ Node& TaskRowTemplate(Node& parent) {
   row->txtTaskDes = level.label;
   kit::Spacer(line);
   row->BtnFinish =
-      kit::TextButton(line, "BtnFinish", "txt_finish", row.Bind(&TaskItemController::OnBtnFinishClick)).Width(280);
+      kit::Once(kit::TextButton(line, "BtnFinish", "txt_finish", row.Bind(&TaskItemController::OnBtnFinishClick)))
+          .Width(280);
   row->BtnGo = kit::TextButton(line, "BtnGo", "txt_go", row.Bind(&TaskItemController::OnBtnGoClick), kit::kGoldButton)
                    .Width(280);
   row->pfItem = ConditionTemplate(140);
@@ -81,7 +82,8 @@ Node& TaskDetailTemplate(Node& parent) {
   kit::Caption(pays, "txt_rewards_title");
   popup->rewards = kit::Row(pays, "rewards", 8);
   popup->claimBtn =
-      kit::TextButton(popup.body, "claimBtn", "txt_claim", popup.Bind(&TaskDetailPanel::OnClickClaim)).Width(420);
+      kit::Once(kit::TextButton(popup.body, "claimBtn", "txt_claim", popup.Bind(&TaskDetailPanel::OnClickClaim)))
+          .Width(420);
   popup->playBtn =
       kit::TextButton(popup.body, "playBtn", "txt_play", popup.Bind(&TaskDetailPanel::OnClickPlay)).Width(420);
   popup->closeBtn = kit::CloseButton(popup, popup.Bind(&TaskDetailPanel::OnClickClose)).Named("closeBtn");

@@ -33,7 +33,7 @@ kit::Part<Node> Side(const Row& row, std::string name, const std::string& pictur
 kit::Part<Button> ClaimButton(Node& side, std::string name, Action onClick) {
   const auto place = kit::Box(side, "ClaimPlace").CenterOn(kit::kBottom, {0, 14}).Scaled(0.68f);
   kit::Pulse(place, 0.03f);
-  return kit::TextButton(place, std::move(name), "txt_claim", std::move(onClick)).Width(320).Hidden();
+  return kit::Once(kit::TextButton(place, std::move(name), "txt_claim", std::move(onClick))).Width(320).Hidden();
 }
 
 kit::Part<Image> Tick(Node& side, std::string name) {

@@ -74,7 +74,7 @@ void AddGift(Node& character) {
   kit::Icon(bubble, "Icon", "icon_300_1_1", 104).CenterOn(kit::kCenter, {0, 14});
   kit::Icon(bubble, "Video", "icon_video", 56).CenterOn(kit::kTopRight, {-8, -8});
   kit::Bob(bubble, 5);
-  kit::Tappable(bubble, gift.Bind(&CharacterGift::OnClickFreeGift));
+  kit::Once(kit::Tappable(bubble, gift.Bind(&CharacterGift::OnClickFreeGift)));
   gift->giftPopUp = bubble;
   gift->rewardPanelTemplate = RewardPanelTemplate;
 }

@@ -69,8 +69,8 @@ void AddRefreshRow(const kit::Part<ItemFreebiesController>& shop) {
   const auto gems = kit::PriceButton(row, "BtnRefresh", "icon_Gem", "Price",
                                      shop.Bind(&ItemFreebiesController::OnClickRefreshItemList));
   gems.price->SetText(ItemFreebiesController::kRefreshGems);
-  const auto video =
-      kit::BlankButton(row, "watchAdsBtn", shop.Bind(&ItemFreebiesController::ClickWatchAd), kit::kTealButton);
+  const auto video = kit::Once(
+      kit::BlankButton(row, "watchAdsBtn", shop.Bind(&ItemFreebiesController::ClickWatchAd), kit::kTealButton));
   shop->watchAdsBtn = video;
   shop->getFreeText = kit::ButtonLabel(video, "getFreeText", kit::kTealButton);
   shop->getFreeText->Get<Text>()->SetKey("txt_free");
@@ -132,8 +132,8 @@ void AddVideoOfferCard(Node& parent, const std::string& placement, const std::st
 Node& AddFreeSupplyTile(Node& parent) {
   const auto [tile, supply] =
       SupplyTile(parent, DailyOfferElement::kFreeSupplyName, supply_key::kFree, DailyOfferElement::kMissionItem);
-  supply->claimBtn = kit::Covering(
-      kit::TextButton(tile.buttons, "claimBtn", "txt_free", supply.Bind(&DailyOfferElement::OnClickFreeBtn)));
+  supply->claimBtn = kit::Covering(kit::Once(
+      kit::TextButton(tile.buttons, "claimBtn", "txt_free", supply.Bind(&DailyOfferElement::OnClickFreeBtn))));
   return kit::Badge(tile.buttons, "pigNotification").root.Scaled(0.8f);
 }
 

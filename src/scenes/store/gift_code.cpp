@@ -32,7 +32,8 @@ Node& GiftCodePanelTemplate(Node& parent) {
   popup->inputField = kit::TextField(entry, "inputField", "txt_enter_code", 720);
   popup->inputField->Focus();
   popup->redeemBtn =
-      kit::TextButton(entry, "redeemBtn", "txt_redeem", popup.Bind(&GiftCodePanel::OnClickRedeem)).Width(440);
+      kit::Once(kit::TextButton(entry, "redeemBtn", "txt_redeem", popup.Bind(&GiftCodePanel::OnClickRedeem)))
+          .Width(440);
 
   const auto waiting = StateColumn(machine, "Waiting");
   kit::Spinner(waiting, "Spinner");
