@@ -2,6 +2,7 @@
 
 #include "economy/giftcode/gift_code_panel.h"
 #include "foundation/core/resource_helper.h"
+#include "foundation/rewards/reward_panel_controller.h"
 #include "support/game_fixture.h"
 
 namespace tavora {
@@ -56,6 +57,43 @@ TEST_F(GiftCode, AnAcceptedCodePaysOnceEvenIfThePanelIsGoneBeforeTheAnswer) {
   Redeem("WELCOME");
   ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("failState"); }));
   EXPECT_EQ(Store().Gold(), gold);
+}
+
+TEST_F(GiftCode, ACodeAlreadyWaitingIsNotSentAgainAndItsGiftIsPaidOnce) {
+  OpenPanel();
+  panel->inputField->SetText("WELCOME");
+  panel->OnClickRedeem();
+  panel->GetNode().Destroy();
+  World::Current().lifecycle.DestroyDoomed();
+  const Ref second = Instantiate<GiftCodePanel>(GiftCodePanelTemplate);
+  second->inputField->SetText(" welcome");
+  second->OnClickRedeem();
+  ASSERT_TRUE(driver->WaitUntil([&] { return !second; }));
+  driver->Wait(1);
+  EXPECT_EQ(Store().Gold(), goldBefore + 200);
+  EXPECT_EQ(FindAllInScenes<RewardPanelController>().size(), 1u);
+}
+
+// Each code keeps its own attempt, so a second code does not cost an interrupted first its gift.
+TEST_F(GiftCode, EachWaitingCodeKeepsItsAttemptThroughAKill) {
+  OpenPanel();
+  for (const char* code : {"WELCOME", "FRESHBREAD"}) {
+    const Ref other = Instantiate<GiftCodePanel>(GiftCodePanelTemplate);
+    other->inputField->SetText(code);
+    other->OnClickRedeem();
+  }
+  driver->Frame();
+  Kill();
+  StartGame();
+  const auto attempts = json::Parse<std::map<std::string, std::string>>(Prefs().GetString("pending_gift_attempts"));
+  EXPECT_THAT(attempts, testing::ElementsAre(testing::Key("FRESHBREAD"), testing::Key("WELCOME")));
+  goldBefore = Store().Gold();
+  panel = Instantiate<GiftCodePanel>(GiftCodePanelTemplate);
+  driver->Wait(0.5);
+  Redeem("WELCOME");
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("RewardPanel") || driver->Find("failState"); }));
+  EXPECT_EQ(Store().Gold(), goldBefore + 200);
+  EXPECT_EQ(Prefs().GetString("pending_gift_attempts").find("WELCOME"), std::string::npos);
 }
 
 TEST_F(GiftCode, FailsWithAMessageWhileTheBackEndIsAway) {

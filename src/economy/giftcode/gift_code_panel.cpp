@@ -1,5 +1,6 @@
 #include "economy/giftcode/gift_code_panel.h"
 
+#include "economy/giftcode/gift_code_attempts.h"
 #include "economy/store/grant_reward_items.h"
 #include "engine/core/state_machine.h"
 #include "engine/engine.h"
@@ -15,11 +16,6 @@ namespace tavora {
 namespace {
 
 constexpr size_t kShortestCode = 4;
-// A gift code that was asked for and not yet paid, and the id of that attempt. Asking again in the same attempt gets
-// the gift even when the back-end counted the code before the game could save it. The preferences are committed with
-// the record, so the gift and the end of the attempt reach the disk together.
-constexpr const char* kPendingCodeKey = "pending_gift_code";
-constexpr const char* kPendingAttemptKey = "pending_gift_attempt";
 
 bool IsPayable(const KeyValue& reward) {
   return ParseNumber<int>(reward.Value).value_or(-1) >= 0 &&
@@ -33,13 +29,15 @@ std::string Normalised(std::string_view code) {
   return text;
 }
 
-void PayGift(const std::string& answer, const Template& rewardPanel) {
+Pack PayableGift(const std::string& answer) {
   LogInfo("strPack: {}", answer);
   const Pack pack = json::Parse<Pack>(answer);
   if (pack.Items.empty() || !std::ranges::all_of(pack.Items, IsPayable))
     throw std::runtime_error("the gift cannot be paid");
-  Prefs().DeleteKey(kPendingCodeKey);
-  Prefs().DeleteKey(kPendingAttemptKey);
+  return pack;
+}
+
+void PayGift(const Pack& pack, const Template& rewardPanel) {
   GrantRewardItems(pack.Items, {.tag = "gift", .postData = true});
   // The gift is paid, so nothing from here on may count as a failure to redeem it.
   Guarded("showing a gift", [&] { RewardPanelController::Spawn(rewardPanel, pack); });
@@ -54,28 +52,33 @@ void GiftCodePanel::Update() {
 void GiftCodePanel::OnClickRedeem() {
   // First, since a blank code is refused before the check returns.
   stateMachine->Next();
+  const std::string code = Normalised(inputField->GetText());
   const Ref self(this);
-  const auto accepted = [self, rewardPanel = rewardPanelTemplate](const std::string& answer) {
-    if (self) return self->OnRedeemSuccess(answer);
-    PayGift(answer, rewardPanel);
+  if (code.empty()) {
+    const auto refused = [self](const std::string& message) {
+      if (self) self->OnRedeemFailed(message);
+    };
+    return APIController::Instance().CheckGiftCode(code, nullptr, refused, "");
+  }
+  // A code already waiting for its answer is not sent again: this panel waits for that answer too.
+  if (!gift_code::Await(code, self)) return;
+  const auto accepted = [code, rewardPanel = rewardPanelTemplate](const std::string& answer) {
+    const Pack pack = PayableGift(answer);
+    gift_code::EndAttempt(code);
+    PayGift(pack, rewardPanel);
+    for (const auto& panel : gift_code::TakeWaiting(code)) panel->OnClickClose();
   };
-  const auto refused = [self](const std::string& message) {
-    if (self) self->OnRedeemFailed(message);
+  const auto refused = [code](const std::string& message) {
+    for (const auto& panel : gift_code::TakeWaiting(code)) panel->OnRedeemFailed(message);
   };
   // The attempt is on the disk before the back-end can spend the code, and a code asked for again goes on with it.
-  const std::string code = Normalised(inputField->GetText());
-  if (code.empty()) return APIController::Instance().CheckGiftCode(code, accepted, refused, "");
-  if (Prefs().GetString(kPendingCodeKey) != code || Prefs().GetString(kPendingAttemptKey).empty()) {
-    Prefs().SetString(kPendingCodeKey, code);
-    Prefs().SetString(kPendingAttemptKey, Rng().Guid());
-  }
-  DataFolder().AfterCommit([code, attempt = Prefs().GetString(kPendingAttemptKey), accepted, refused] {
+  DataFolder().AfterCommit([code, attempt = gift_code::AttemptOf(code), accepted, refused] {
     APIController::Instance().CheckGiftCode(code, accepted, refused, attempt);
   });
 }
 
 void GiftCodePanel::OnRedeemSuccess(const std::string& answer) {
-  PayGift(answer, rewardPanelTemplate);
+  PayGift(PayableGift(answer), rewardPanelTemplate);
   OnClickClose();
 }
 
