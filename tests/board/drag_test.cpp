@@ -1,5 +1,6 @@
 #include "board/board_fixture.h"
 #include "board/items/base_item_controller.h"
+#include "board/items/item_ids.h"
 
 namespace tavora {
 namespace {
@@ -125,6 +126,38 @@ TEST_F(DragTest, BubblesFollowMergesOncePerIdAndBurstEvenUnderTheFinger) {
   ViewAt("7_4").SetWatchingAdsBubble(true);
   PassTime(60);
   EXPECT_EQ(IdAt("7_3") + " " + IdAt("7_4"), "204_4_3 300_1_1");
+  EXPECT_TRUE(BoardIsSound());
+}
+
+// Neither leaving the board nor a new start lets a second lucky gift join one that waits there.
+TEST_F(DragTest, ALuckyGiftOnTheBoardRulesOutASecond) {
+  Open({{kCone, 0, 0}, {kCone, 1, 0}, {kCocoa, 0, 5}, {kCocoa, 1, 5}, {kPop, 5, 3}, {kPop, 6, 3}});
+  const auto luckyGifts = [] {
+    return std::ranges::count(Store().GetGameData().IIDOnBoard, std::string(item_id::kLuckyGift),
+                              [](const ItemRecord& item) { return item->ID; });
+  };
+  const auto merge = [&](const char* from, const char* to) {
+    AlwaysBubble();
+    Store().DoubleBubbleConfig.LuckyGiftPercent = 100;
+    driver->Drag(from, to);
+  };
+  // Each merge makes a plain bubble too, which is taken away so that the bubbles stay too few to rule out a gift.
+  const auto leave = [&] {
+    GoTo(kDecorationScene);
+    std::erase_if(Store().GetGameData().IIDOnBoard,
+                  [](const ItemRecord& item) { return item->IsBubble() && item->ID != item_id::kLuckyGift; });
+  };
+  merge("0_0", "1_0");
+  ASSERT_EQ(luckyGifts(), 1);
+  leave();
+  GoTo(kMergeScene);
+  merge("0_5", "1_5");
+  EXPECT_EQ(luckyGifts(), 1) << "after a visit to the restaurant";
+  leave();
+  Restart();
+  GoTo(kMergeScene);
+  merge("5_3", "6_3");
+  EXPECT_EQ(luckyGifts(), 1) << "after a new start";
   EXPECT_TRUE(BoardIsSound());
 }
 

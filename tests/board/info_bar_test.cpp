@@ -4,6 +4,7 @@
 #include "board/items/item_controller.h"
 #include "board/items/item_ids.h"
 #include "economy/ads/ads_controller.h"
+#include "economy/ads/video_placements.h"
 #include "foundation/ui/ui_controller.h"
 #include "scenes/kit/once.h"
 
@@ -246,12 +247,14 @@ TEST_F(InfoBarTest, OpensOneChestAtATimeAndHurriesIt) {
 
 TEST_F(InfoBarTest, OpensALuckyGiftForAVideoOrGems) {
   const auto bubble = ITEM_STATUS::DOUBLE_BUBBLE;
+  SetTable("DailyMissions", R"([{"ID":7,"Rewards":[{"Key":"Gem","Value":"1"}],"Count":10}])");
   OpenAt(4, {{item_id::kLuckyGift, 0, 0, bubble}, {item_id::kLuckyGift, 1, 0, bubble}});
   ItemController::Permissions().canAddBubbleLuckyGift = false;
   EXPECT_THAT(ButtonsFor("0_0"), ElementsAre("BtnAdsUnlockLuckyGift", "btnUnlockLuckyGifGem"));
   Shot("bar_lucky_gift");
   driver->Tap("BtnAdsUnlockLuckyGift");
   FinishVideo();
+  const int views = ViewsToday(ItemController::LUCKY_GIFT_ADS_NAME);
   EXPECT_TRUE(ItemController::Permissions().canAddBubbleLuckyGift);
   const GameData saved = SavedRecord();
   ASSERT_EQ(saved.ListItemInQueue.size(), 1u);
@@ -266,6 +269,8 @@ TEST_F(InfoBarTest, OpensALuckyGiftForAVideoOrGems) {
   EXPECT_EQ(Store().Gem(), 5);
   EXPECT_TRUE(driver->Find("RewardElement"));
   EXPECT_THAT(Store().GetGameData().IIDOnBoard, IsEmpty());
+  EXPECT_EQ(Progress(Mission::FreeItem), 2) << "once for each gift";
+  EXPECT_EQ(ViewsToday(ItemController::LUCKY_GIFT_ADS_NAME), views) << "gems leave the videos alone";
   EXPECT_TRUE(BoardIsSound());
 }
 

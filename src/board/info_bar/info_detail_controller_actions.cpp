@@ -80,11 +80,10 @@ void InfoDetailController::OnBtnUnlockClick() {
   const bool isBubble = iid->IsBubble();
   if (!PayGems(UnlockCost, isBubble ? "gem_spend_bubble_break" : "gem_spend_coweb_break")) return;
   PlaySound(isBubble ? "sfx_bubble_get" : "sfx_cowebbed_break");
-  if (isBubble) {
-    CountMission(Mission::FreeItem);
-    ItemController::ForgetBubble(iid->ID);
-  }
+  if (isBubble) ItemController::ForgetBubble(iid->ID);
+  // Opening the gift counts the freed bubble.
   if (IsLuckyGift(*iid)) return OpenLuckyGiftForGems();
+  if (isBubble) CountMission(Mission::FreeItem);
 
   iid->ITEM_STATUS = ITEM_STATUS::NONE;
   isDoingTut = false;

@@ -143,10 +143,9 @@ void InfoDetailController::OnClickUnlockLuckyGift() {
     view->SetWatchingAdsBubble(true);
 }
 
-// It uses up one of the day's videos too.
+// Paid with gems, it leaves the day's videos and their cooldown as they were.
 void InfoDetailController::OpenLuckyGiftForGems() {
   const ItemRecord bubble = iid;
-  Ads().OnWatchAdsCompleted(kLuckyGiftAd);
   OnEarnLuckyGift(bubble, OpenLuckyGift(bubble, kOddsForGems));
 }
 

@@ -99,8 +99,10 @@ bool ItemController::TryDoubleBubble(const ItemDataBase& result) {
   return true;
 }
 
+// One lucky gift at a time: the permission lasts for the run, and the board may keep one from an earlier run.
 void ItemController::TryLuckyGift() {
   if (!Store().IsDoneTutorial(kBubbleTutorial) || !Permissions().canAddBubbleLuckyGift) return;
+  if (BoardController->GetItemControllerByItemID(item_id::kLuckyGift, ITEM_STATUS::DOUBLE_BUBBLE)) return;
   if (BoardController->CountBubbleItem() >= kBubblesThatRuleOutAGift) return;
   IHolder* cell = BoardController->GetEmptyItemHolderNearest(Point());
   if (!cell || Roll() >= Store().DoubleBubbleConfig.LuckyGiftPercent) return;

@@ -4,7 +4,6 @@
 #include "board/info_bar/info_detail_controller.h"
 #include "board/inventory/item_in_queue_controller.h"
 #include "board/items/item_clocks.h"
-#include "board/items/item_controller.h"
 #include "board/scene/retention_properties.h"
 #include "economy/ads/player_classify_controller.h"
 #include "foundation/core/message_manager.h"
@@ -30,7 +29,6 @@ void GamePlayController::Start() {
   CheckCanMergeTime = CHECK_CAN_MERGE_TIME;
   UpdateRetentionProperties(PlayerClassifyController::Instance().GetPlayerType());
   GlobalTimer::Instance().SubcribeITimer(*this);
-  ItemController::Permissions() = {};
 }
 
 Routine GamePlayController::InitGameBoard() {
