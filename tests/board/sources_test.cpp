@@ -164,7 +164,12 @@ TEST_F(SourcesTest, ASecondTapPaysOutACurrencyItem) {
   EXPECT_EQ(Store().Energy(), 56);
   EXPECT_TRUE(Store().IsUnlimitedEnergy());
   EXPECT_EQ(SavedRecord().unlimitedEnergyTime, 300);
-  EXPECT_EQ(Board().ItemControllers.size(), 1);
+  // The locket pays nothing when used, so it stays to be sold, and the info bar offers no use for it.
+  ASSERT_EQ(Board().ItemControllers.size(), 2);
+  EXPECT_EQ(ViewAt("4_0").GetItemDataBase()->ID, "27_4_1");
+  driver->Tap("4_0");
+  EXPECT_TRUE(driver->Find("BtnInfoDetail"));
+  EXPECT_FALSE(driver->Find("BtnUseType4"));
 }
 
 TEST_F(SourcesTest, WhatIsAskedDuringTheClocksFlourishHappensAfterIt) {

@@ -104,7 +104,7 @@ BoardPlan::Choice BoardPlan::Merge(bool anything) const {
 BoardPlan::Choice BoardPlan::UseConsumable(bool anything) const {
   for (const ItemRecord& item : spare) {
     const ItemDataBase& definition = Definition(item->ID);
-    if (definition.ItemType == kConsumable && (anything || !hasEnergy || !IsEnergy(definition)))
+    if (definition.IsUsable() && (anything || !hasEnergy || !IsEnergy(definition)))
       return BoardMove{BoardMove::Use, item};
   }
   return std::nullopt;

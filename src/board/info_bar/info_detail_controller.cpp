@@ -169,7 +169,7 @@ void InfoDetailController::ShowLuckyGift() {
 }
 
 std::string InfoDetailController::ShowFreeItem() {
-  BtnUseType4->SetActive(idb->ItemType == item_kind::kConsumable);
+  BtnUseType4->SetActive(idb->IsUsable());
   BtnSell->SetActive(CurrentDisposalOf(*idb) == Disposal::Sell);
   for (const Ref<Text>& price : {txtSellPreice, txtSellPreice1}) price->SetText(fmt::format("+{}", idb->SellPrice));
 

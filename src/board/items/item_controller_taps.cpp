@@ -57,7 +57,7 @@ void ItemController::OnSelectItem(bool irgnoreDOKill) {
     return OnReSelectItem();
   }
   if (!itemData->IsFree()) return;
-  if (itemDataBase->ItemType == item_kind::kConsumable) return Consume();
+  if (itemDataBase->IsUsable()) return Consume();
   const bool openedChest =
       itemDataBase->ItemType == item_kind::kChest && itemData->UnlockStart == IngameItemData::kOpened;
   if ((isSource || openedChest) && itemData->CurrentItemCandrop > 0) return DropItemWhenClick();

@@ -70,6 +70,13 @@ struct ItemDataBase {
     return ItemType == kGenerator || ItemType == kRefilledSource || ItemType == kCobwebSource ||
            ItemType == kFreeSource;
   }
+  /// A consumable whose use pays: energy, coins, gems, a time skip or unlimited energy. Any other consumable, such as a
+  /// keepsake, is sold or kept, never used up for nothing.
+  bool IsUsable() const {
+    using namespace item_chain;
+    return ItemType == item_kind::kConsumable && (ItemTypeID == kEnergy || ItemTypeID == kGold || ItemTypeID == kGem ||
+                                                  ItemTypeID == kTimeSkip || ItemTypeID == kUnlimitedEnergy);
+  }
   bool HasSubDrops() const { return SubType == 1; }
   bool IsMaxLevel() const { return MergeID.empty() || MergeID == "0"; }
   // A remote table may hold any numbers, so the products are held within an int.
