@@ -39,6 +39,12 @@ TEST_F(InventoryTest, StoresFreeItemsUntilItIsFull) {
   EXPECT_EQ(driver->TextOf("MainCanvas/notification"), "Inventory's full");
   EXPECT_EQ(driver->TextOf("BtnInventory/Count"), "3/3");
   EXPECT_EQ(Store().CountItem(kPart), 1);
+  // A refused item goes home, not to the last cell that its drag crossed.
+  Carry({Pixel("3_0"), Pixel("4_0"), Pixel("BtnInventory")});
+  driver->Up();
+  driver->Wait(0.6);
+  EXPECT_EQ(IdAt("4_0"), kChest);
+  EXPECT_EQ(IdAt("3_0"), kPart);
   EXPECT_TRUE(BoardIsSound());
 }
 

@@ -30,6 +30,8 @@ void InventoryHolder::OnPointerClick(const PointerEvent&) {
 void InventoryHolder::OnDrop(const PointerEvent& event) {
   if (!GamePlayController::Instance().CurrentMoveItem) return;
   ItemController* item = event.dragged ? event.dragged->Get<ItemController>() : nullptr;
+  // A refused item goes home, not to the last cell that the drag crossed on its way here.
+  if (item) item->SetPlaceHolderParent(nullptr);
   if (item && !Store().CanPutItemInInventory()) {
     GamePlayState::Instance().ShowNotification(Tr("txt_inventory_full"));
   } else if (item && item->GetIngameItemData()->IsFree()) {
