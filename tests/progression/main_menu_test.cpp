@@ -55,10 +55,10 @@ TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
   StartQuietly(2, [](GameData& record) { record.ListItemInQueue.clear(); });
   const int gold = Store().Gold(), gems = Store().Gem();
   FinishLevelOrders();
-  Store().x2Rewards = 2;
+  Prefs().SetInt(DataController::kLevelRewardTimesKey, 2);
   Send(RuxMessageType::OnLoadingCompleted);
   driver->Frame();
-  EXPECT_EQ(Store().x2Rewards, 1);
+  EXPECT_FALSE(Prefs().HasKey(DataController::kLevelRewardTimesKey));
   EXPECT_TRUE(FindInScenes<DecorationSkinPanel>(true)->callBackWhenClose);
   Kill();
   StartGame();
@@ -74,6 +74,22 @@ TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
   Restart();
   EXPECT_EQ(Store().Level(), 4);
   EXPECT_FALSE(driver->Find("taskBubble"));
+}
+
+// The doubling video pays on the board, and the level ends in the restaurant: a kill between loses nothing.
+TEST_F(MainMenu, TheDoubledLevelRewardOutlivesAKillOnTheWayToTheRestaurant) {
+  UseShortGame();
+  StartQuietly(2, [](GameData& record) { record.ListItemInQueue.clear(); });
+  const int gold = Store().Gold(), gems = Store().Gem();
+  FinishLevelOrders();
+  Store().SaveData(false);
+  Prefs().SetInt(DataController::kLevelRewardTimesKey, 2);
+  driver->Frame();
+  Kill();
+  StartGame();
+  EXPECT_EQ(Store().Level(), 3);
+  EXPECT_EQ(Store().Gold(), gold + 2 * 2 * 8);
+  EXPECT_EQ(Store().Gem(), gems + 2 * 4);
 }
 
 TEST_F(MainMenu, AnOrderLeadsFromTheBoardToItsFurnitureAndItsDetail) {

@@ -19,6 +19,9 @@ class DataController : public Singleton<DataController>, public ITimer {
   static constexpr int ENERGY_MAX_EVENT_PASS = GameData::MAX_ENERGY_EVENT_PASS;
   static constexpr const char* kSaveFile = "data.dat";
   static constexpr const char* kBackupFile = "dataBackUp.dat";
+  /// The preference with how many times the finished level's reward is paid: two once its doubling video is watched.
+  /// It is kept across the change to the restaurant, where the level ends, and a kill during it.
+  static constexpr const char* kLevelRewardTimesKey = "level_reward_times";
 
   DataController();
   ~DataController() override;
@@ -159,7 +162,6 @@ class DataController : public Singleton<DataController>, public ITimer {
   /// True until the main menu's first check for start-up popups.
   bool FirstCheckOpen = true;
   bool CanDropBubble = false;
-  int x2Rewards = 1;
   int interstitialCount = 0;
   int rewardsCount = 0;
 

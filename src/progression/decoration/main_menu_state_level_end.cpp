@@ -29,7 +29,9 @@ bool MainMenuState::CheckFinishAllTask() {
   Store().SetLevel(Store().Level() + 1);
   if (Store().Level() == kStarterPackLevel) Prefs().SetInt("should_open_starter", 1);
   Store().ReCheckGameTask();
-  for (int times = std::exchange(Store().x2Rewards, 1); times > 0; --times) ClaimReward(finished.Rewards);
+  const int times = std::max(1, Prefs().GetInt(DataController::kLevelRewardTimesKey, 1));
+  Prefs().DeleteKey(DataController::kLevelRewardTimesKey);
+  for (int paid = 0; paid < times; ++paid) ClaimReward(finished.Rewards);
   RenovateFurniture(finished.FunitureID);
   if (finished.FunitureID == kFurnitureWithStory) StartTutorialOnce("Story_2", PfStory_2);
   Store().SaveData(false);

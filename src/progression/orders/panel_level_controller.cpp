@@ -33,7 +33,7 @@ void ClaimMilestone(int id, int multiplier, const Ref<Node>& from) {
 }
 
 void LeaveForLevelEnd(int multiplier) {
-  Store().x2Rewards = multiplier;
+  Prefs().SetInt(DataController::kLevelRewardTimesKey, multiplier);
   Send(RuxMessageType::OnBackToMergeScene);
   SceneController::Instance().LoadScene(kDecorationScene, true, true);
 }
