@@ -2,6 +2,7 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/video_placements.h"
 #include "economy/offers/cash_exchange_controller.h"
+#include "economy/offers/pack_stater_data.h"
 #include "economy/offers/relax_corner_controller.h"
 #include "economy/offers/remove_ads.h"
 #include "economy/offers/starter_offer.h"
@@ -182,6 +183,13 @@ TEST_F(Offers, TheDailyPanelShowsOnePackOfEachPoolAndLeadsToTheShop) {
   Press("RightIcons", "DailyOfferIcon");
   Shot("offer_daily");
   EXPECT_EQ(std::ranges::count_if(driver->Get("DailyPacks").Children(), &Node::ActiveSelf), 3);
+  const std::string bought = (*std::ranges::find_if(driver->Get("DailyPacks").Children(), &Node::ActiveSelf))->name;
+  Press(bought, "BtnBuy");
+  ConfirmPurchase();
+  CloseRewards();
+  EXPECT_FALSE(driver->Find(bought)) << "a daily pack is bought once a day";
+  EXPECT_EQ(std::ranges::count_if(driver->Get("DailyPacks").Children(), &Node::ActiveSelf), 2);
+  EXPECT_FALSE(json::Parse<PackStaterData>(Prefs().GetString(PackStaterData::kKey)).IsUnbought(bought));
   Press("DailyPackPanel", "BtnShop");
   EXPECT_TRUE(ShopPanelController::FindOpen());
 }

@@ -149,6 +149,15 @@ TEST_F(ShopTest, EachLevelBandHasItsBundleAndSupplies) {
   Shot("shop_coins");
 }
 
+TEST_F(ShopTest, ABoxCountsAsAPurchaseWhenTheShopCloses) {
+  Start();
+  Store().SetGold(1000);
+  Open(shop_tab::kCoins);
+  Press("Box23_6_1", "BtnBuy");
+  CloseRewards();
+  EXPECT_FALSE(ShopPanelController::FindOpen()->actionAfterClose);
+}
+
 TEST_F(ShopTest, AStorePackIsPaidAndTheShopStaysOpen) {
   Start();
   Open(shop_tab::kGems);

@@ -1,6 +1,7 @@
 #include "economy/offers/pack_stater_data.h"
 
 #include "engine/engine.h"
+#include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 
@@ -8,6 +9,7 @@ namespace tavora {
 namespace {
 
 constexpr const char* kUnbought = "0";
+constexpr const char* kBought = "1";
 
 bool IsSale(const std::string& packId) { return packId.find("sale") != std::string::npos; }
 
@@ -22,6 +24,20 @@ std::optional<PackStaterData> Stored() {
 }  // namespace
 
 bool PackStaterData::HasUnbought() const { return std::ranges::count(Pack, kUnbought, &KeyValue::Value) > 0; }
+
+bool PackStaterData::IsUnbought(const std::string& packId) const {
+  return std::ranges::any_of(Pack,
+                             [&](const KeyValue& entry) { return entry.Key == packId && entry.Value == kUnbought; });
+}
+
+void PackStaterData::MarkBought(const std::string& packId) {
+  auto stored = Stored();
+  if (!stored || !stored->IsUnbought(packId)) return;
+  for (KeyValue& entry : stored->Pack)
+    if (entry.Key == packId) entry.Value = kBought;
+  Prefs().SetString(kKey, json::Dump(*stored));
+  Send(RuxMessageType::OnBuyDailyPack);
+}
 
 PackStaterData DailyPackPools::ResetPackage() const {
   const int level = Store().Level();

@@ -17,6 +17,9 @@ struct PackStaterData {
   JSON_FIELDS(TimeStamp, Pack)
 
   bool HasUnbought() const;
+  bool IsUnbought(const std::string& packId) const;
+  /// Marks the pack bought in the stored record of the day, when it is one of that day's.
+  static void MarkBought(const std::string& packId);
 };
 
 /// What a roll draws from: the first two ids of each pool, or from these levels on the first four and six.

@@ -2,9 +2,9 @@
 
 #include "economy/offers/offer_clock.h"
 #include "economy/offers/pack_stater_data.h"
+#include "economy/store/purchases.h"
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
-#include "foundation/core/utils.h"
 
 namespace tavora {
 namespace {
@@ -32,6 +32,12 @@ void BoxElement::UpdatePosition(float position) {
   animator->speed = 0;
 }
 
+void StarterPackController::Start() {
+  // A bought pack leaves the block at once.
+  Purchases().onGranted.Subscribe(*this, [this](const Product&) { Init(); });
+  Init();
+}
+
 void StarterPackController::PackUpdate() {
   Init();
   Send(RuxMessageType::OnBuyDailyPack);
@@ -46,7 +52,7 @@ void StarterPackController::Init() {
   GetNode().SetActive(today.HasUnbought());
   for (const Boxes* pool : {&pool1, &pool2, &pool3})
     for (const auto& box : *pool)
-      if (FindBy(today.Pack, &KeyValue::Key, box->GetNode().name)) packsActive.push_back(box);
+      if (today.IsUnbought(box->GetNode().name)) packsActive.push_back(box);
   for (const auto& box : packsActive) box->SetVisible(true);
 }
 

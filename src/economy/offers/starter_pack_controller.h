@@ -49,7 +49,7 @@ class StarterPackController : public Component {
   void PackUpdate();
 
  private:
-  void Start() override { Init(); }
+  void Start() override;
   void Init();
 
   Boxes packsActive;

@@ -35,6 +35,7 @@ void BoxesShopElement::OnClickPurchaseBtn() {
   Store().AddItemInQueue(std::make_shared<IngameItemData>(boxId), false);
   Prefs().SetInt(CountKey(), Prefs().GetInt(CountKey()) + 1);
   Store().SaveData(false);
+  ShopPanelController::NotePurchase();
   RewardPanelController::Spawn(rewardPanelTemplate, PackOf(boxId));
   SetUpData();
 }

@@ -1,5 +1,6 @@
 #include "economy/store/iap_silent_processer.h"
 
+#include "economy/offers/pack_stater_data.h"
 #include "economy/offers/relax_corner_controller.h"
 #include "economy/store/iap_pack_helper.h"
 #include "economy/store/purchases.h"
@@ -12,6 +13,7 @@ namespace tavora {
 void IAPSilentProcesser::Start() {
   Purchases().onGranted.Subscribe(*this, [](const Product& product) {
     if (product.id == product_id::kRelaxCanvas) RelaxCornerController::CountRestBought();
+    PackStaterData::MarkBought(product.id);
   });
   StartRoutine(Process());
   Purchases().Open();
