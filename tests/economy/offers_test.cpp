@@ -2,11 +2,13 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/video_placements.h"
 #include "economy/offers/cash_exchange_controller.h"
+#include "economy/offers/offer_clock.h"
 #include "economy/offers/pack_stater_data.h"
 #include "economy/offers/relax_corner_controller.h"
 #include "economy/offers/remove_ads.h"
 #include "economy/offers/starter_offer.h"
 #include "foundation/core/scene_controller.h"
+#include "foundation/core/tool_helper.h"
 #include "platform/in_app_store.h"
 #include "shop_fixture.h"
 
@@ -144,6 +146,28 @@ TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
   EXPECT_FALSE(driver->Find("buyRestBtn"));
   Restart(kSecondsPerDay);
   EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), 0);
+}
+
+// The step is the one due when the video pays: a day that turns meanwhile starts the ladder again.
+TEST_F(Offers, TheRelaxCornerPaysTheStepDueWhenItsVideoEnds) {
+  Packs ladder;
+  for (const char* coins : {"1", "20", "300"}) ladder.packs.push_back({.Items = {{"Coin", coins}}});
+  SetTable("relax_corner", json::Dump(ladder));
+  Start();
+  Store().SetGold(0);
+  Press("RightIcons", "RelaxCornerIcon");
+  Press("RelaxCorner", "watchAdsBtn");
+  FinishVideo();
+  CloseRewards();
+  ASSERT_TRUE(
+      driver->WaitUntil([&] { return driver->Find("watchAdsBtn"); }, Ads().GetAdsCooldownSecond("Ad_Relax") + 3));
+  Store().SetGold(0);
+  Press("RelaxCorner", "watchAdsBtn");
+  driver->Away(NextMidnight() - ToolHelper::ConvertToUnixTimeNow() + 1);
+  driver->Wait(0.5);
+  FinishVideo();
+  EXPECT_EQ(Store().Gold(), 1);
+  EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), 1);
 }
 
 TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchStillEndsTheLadder) {

@@ -158,6 +158,20 @@ TEST_F(ShopTest, ABoxCountsAsAPurchaseWhenTheShopCloses) {
   EXPECT_FALSE(ShopPanelController::FindOpen()->actionAfterClose);
 }
 
+TEST_F(ShopTest, AVideoSlotRolledAnewWhileItsVideoPlaysPaysItsOwnItemAndLeavesTheNewStock) {
+  SetTable("Shop_Item_Config", kOneOfEach);
+  Start();
+  Open(shop_tab::kItems);
+  const int queued = Store().CountItemInQueue();
+  Press("Slot0", "watchAdsBtn");
+  driver->Away(NextNoonOrMidnight() - ToolHelper::ConvertToUnixTimeNow() + 1);
+  driver->Wait(0.5);
+  FinishVideo();
+  EXPECT_EQ(Store().CountItemInQueue(), queued + 1);
+  EXPECT_EQ(Store().GetGameData().ListItemInQueue.back()->ID, "2_1_3");
+  EXPECT_EQ(Prefs().GetInt("active_freebies_slot_0_remain"), 2);
+}
+
 TEST_F(ShopTest, AStorePackIsPaidAndTheShopStaysOpen) {
   Start();
   Open(shop_tab::kGems);

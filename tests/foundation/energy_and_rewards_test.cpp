@@ -1,4 +1,5 @@
 #include "foundation/core/tool_helper.h"
+#include "foundation/core/utils.h"
 #include "foundation/rewards/reward_flights.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/ui_controller.h"
@@ -126,11 +127,18 @@ TEST_F(Rewards, ThePopupGrantsOnceLaysOutRowsOfThreeAndFliesOnClosing) {
   EXPECT_EQ(driver->TextOf("rubyText"), "12");
 }
 
-TEST_F(Rewards, ACardSellsWhatItShowsAndNeverWhatItShowedBefore) {
+// The item shop's slot is what sells: its count goes down, and a slot sold out or of an earlier roll sells nothing.
+TEST_F(Rewards, ACardSellsWhatTheItemShopSellsNowAndNeverWhatItShowedBefore) {
   SetTable("Shop_Item_Config", R"([{"ID":"2_1_3","Cost":[{"Key":"Gem","Value":"9"}]},{"ID":"2_1_4"}])");
-  StartAtLevel(2, [](GameData&) { Store().SetGem(18); });
-  Prefs().SetString("active_freebies_5", "2_1_3");
-  Prefs().SetString("active_freebies_0", "2_1_4");
+  StartAtLevel(2, [](GameData&) { Store().SetGem(27); });
+  const auto roll = [](double age, int left) {
+    Prefs().SetInt("reset_freebies", 11);
+    Prefs().SetFloat("freebies_timestamp", static_cast<float>(ToolHelper::ConvertToUnixTimeNow() - age));
+    Prefs().SetString("active_freebies_5", "2_1_3");
+    Prefs().SetInt("active_freebies_slot_5_remain", left);
+    Prefs().SetString("active_freebies_0", "2_1_4");
+  };
+  roll(0, 2);
   const auto card =
       kit::ItemCard(kit::Screen(Scenes().Active(), "Test", sorting::kTutorial), "Card", {.saleTag = true});
   card->SetUpData("icon_2_1_4", "2_1_4", "", false);
@@ -138,10 +146,21 @@ TEST_F(Rewards, ACardSellsWhatItShowsAndNeverWhatItShowedBefore) {
   card->SetUpData("icon_2_1_3", "2_1_3", "", false);
   driver->Frame();
   driver->Tap("SaleTag");
+  EXPECT_EQ(Prefs().GetInt("active_freebies_slot_5_remain"), 1);
   card->SetUpData("icon_2_1_1", "2_1_1", "", false);
-  driver->Tap("SaleTag");
+  card->OnClickBuyItem();
+  EXPECT_EQ(Store().Gem(), 18);
+
+  card->SetUpData("icon_2_1_3", "2_1_3", "", false);
+  card->OnClickBuyItem();
+  EXPECT_EQ(Prefs().GetInt("active_freebies_slot_5_remain"), 0);
+  EXPECT_EQ(driver->Find("SaleTag"), nullptr) << "sold out";
+  card->OnClickBuyItem();
+  roll(13 * kSecondsPerHour, 1);
+  card->OnClickBuyItem();
+  driver->Frame();
   EXPECT_EQ(Store().Gem(), 9);
-  EXPECT_EQ(SavedRecord().ListItemInQueue.size(), 1u);
+  EXPECT_EQ(SavedRecord().ListItemInQueue.size(), 2u);
 }
 
 TEST_F(Rewards, ASecondSceneSwitchIsIgnoredAndTheResetLeadsBackToTheRestaurant) {

@@ -119,19 +119,21 @@ void RelaxCornerController::ShowButtons() {
   comebackLateMessage2->SetActive(stepsRemain);
 }
 
+// The step is read when the video pays, not at the tap: the day may turn or the rest be bought meanwhile.
 void RelaxCornerController::ClickWatchAd() {
-  const int step = CurrentRewardIndex();
-  if (step >= StepCount()) return;
-  const Pack reward = rewardsData.packs[step];
-  Ads().WatchVideo(
-      {.placement = adsName,
-       .grant = [reward] { GrantRewardItems(reward.Items, {.tag = "relax", .entryEnergyRefreshes = true}); },
-       .asker = this,
-       .present =
-           [this, reward] {
-             RewardPanelController::Spawn(rewardPanelTemplate, reward);
-             Init();
-           }});
+  if (CurrentRewardIndex() >= StepCount()) return;
+  const auto paid = std::make_shared<std::optional<Pack>>();
+  const Action grant = [ladder = rewardsData, paid] {
+    const int step = CurrentRewardIndex();
+    if (step >= std::ssize(ladder.packs)) return;
+    *paid = ladder.packs[step];
+    GrantRewardItems((*paid)->Items, {.tag = "relax", .entryEnergyRefreshes = true});
+  };
+  const Action present = [this, paid] {
+    if (*paid) RewardPanelController::Spawn(rewardPanelTemplate, **paid);
+    Init();
+  };
+  Ads().WatchVideo({.placement = adsName, .grant = grant, .asker = this, .present = present});
 }
 
 void RelaxCornerController::CountRestBought() {

@@ -19,8 +19,8 @@ using item_slots::Payment;
 
 constexpr size_t kVideoButton = 2, kCooldownButton = 3;
 
-void Grant(int slot, const ShopItemConfig& entry) {
-  item_slots::TakeOne(slot, entry);
+void Grant(int slot, const ShopItemConfig& entry, float roll) {
+  item_slots::TakeOne(slot, entry, roll);
   GrantShopItem(*Store().GetItemDataBase(entry.ID));
   Store().SaveData(false);
 }
@@ -60,22 +60,25 @@ void ItemFreebiesElement::ShowVideoButton(int left) {
 }
 
 void ItemFreebiesElement::OnClickPurchaseBtn() {
+  if (!item_slots::Sells(slot, itemData)) return SetUpData();
   const bool gems = currency == Payment::Gems;
   const int price = item_slots::PriceOf(itemData, currency).value();
   if (!SpendInShop(gems ? Currency::Gem : Currency::Coin, price, gems ? "gem_spend_item_buy" : "coin_spend_item_buy"))
     return;
-  Grant(slot, itemData);
+  Grant(slot, itemData, item_slots::RollStamp());
   Service<Analytics>().LogEvent(gems ? "buy_item_gem" : "buy_item_coin", {{"source", itemData.ID}});
   CountMission(Mission::BuyShopItem);
   ShopPanelController::NotePurchase();
   ShowReward();
 }
 
+// The video pays the item chosen at the tap, even when the slots are rolled anew while it plays.
 void ItemFreebiesElement::ClickWatchAd() {
-  Ads().WatchVideo({.placement = adsName,
-                    .grant = [slot = slot, entry = itemData] { Grant(slot, entry); },
-                    .asker = this,
-                    .present = [this] { ShowReward(); }});
+  Ads().WatchVideo(
+      {.placement = adsName,
+       .grant = [slot = slot, entry = itemData, roll = item_slots::RollStamp()] { Grant(slot, entry, roll); },
+       .asker = this,
+       .present = [this] { ShowReward(); }});
 }
 
 void ItemFreebiesElement::ShowReward() {

@@ -123,8 +123,21 @@ std::optional<int> PriceOf(const ShopItemConfig& entry, Payment payment) {
 
 int BuysLeft(int slot, const ShopItemConfig& entry) { return Prefs().GetInt(RemainKey(slot), entry.Limit); }
 
-void TakeOne(int slot, const ShopItemConfig& entry) {
-  Prefs().SetInt(RemainKey(slot), std::max(0, BuysLeft(slot, entry) - 1));
+bool Sells(int slot, const ShopItemConfig& entry) {
+  if (Prefs().GetInt(kVersionKey) != kVersion || IsRollDue() || !Prefs().HasKey(IdKey(slot))) return false;
+  return Prefs().GetString(IdKey(slot)) == entry.ID && BuysLeft(slot, entry) > 0;
+}
+
+std::optional<int> SlotSelling(const ShopItemConfig& entry) {
+  for (int slot = 0; slot < kCount; ++slot)
+    if (Sells(slot, entry)) return slot;
+  return std::nullopt;
+}
+
+float RollStamp() { return Prefs().GetFloat(ITEM_FREE_TIMESTAMP); }
+
+void TakeOne(int slot, const ShopItemConfig& entry, float roll) {
+  if (roll == RollStamp() && Sells(slot, entry)) Prefs().SetInt(RemainKey(slot), BuysLeft(slot, entry) - 1);
 }
 
 }  // namespace tavora::item_slots

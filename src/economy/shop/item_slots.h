@@ -27,6 +27,15 @@ void Forget();
 /// None when the entry is not sold that way.
 std::optional<int> PriceOf(const ShopItemConfig& entry, Payment payment);
 int BuysLeft(int slot, const ShopItemConfig& entry);
-void TakeOne(int slot, const ShopItemConfig& entry);
+/// Whether the slot still sells the entry: the stored roll is not yet due to be rolled anew, holds the entry there,
+/// and has buys left. A roll that is due sells nothing until the shop rolls it.
+bool Sells(int slot, const ShopItemConfig& entry);
+/// The slot that sells the item now, if any, by the same rule.
+std::optional<int> SlotSelling(const ShopItemConfig& entry);
+/// Tells the stored roll from the next one, which always falls in another half-day.
+float RollStamp();
+/// Lowers the slot's buys left, when it still sells the entry in the roll that `roll` stamps. A grant that comes
+/// later, such as a video's, thus leaves a roll made meanwhile with its own count.
+void TakeOne(int slot, const ShopItemConfig& entry, float roll);
 
 }  // namespace tavora::item_slots

@@ -1,6 +1,7 @@
 #include "foundation/ui/display_item.h"
 
 #include "board/items/item_data_base.h"
+#include "economy/shop/item_slots.h"
 #include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
@@ -58,7 +59,7 @@ std::optional<KeyValue> DisplayItem::GemCost() const { return itemData ? itemDat
 
 bool DisplayItem::ShowTagIfOnSale() {
   const auto cost = GemCost();
-  if (!SaleTag || !cost || itemData->Type_ID == item_chain::kGold || !DataController::CheckSaleItem(Id)) return false;
+  if (!SaleTag || !cost || itemData->Type_ID == item_chain::kGold || !item_slots::SlotSelling(*itemData)) return false;
   SaleTag->SetActive(true);
   if (textPrice) textPrice->SetText(cost->Value);
   return true;
@@ -74,16 +75,20 @@ void DisplayItem::SetActiveSub(bool ActiveSub) {
 
 void DisplayItem::OnClickInfoItem() { UIController::Instance().ShowLisItemByItemTypeID(Id); }
 
+// The tag may have been shown before the slot sold out or the shop rolled anew.
 void DisplayItem::OnClickBuyItem() {
   const auto cost = GemCost();
   const ItemDataBase* item = cost ? Store().GetItemDataBase(itemData->ID) : nullptr;
-  if (!item) return;
+  const auto slot = item ? item_slots::SlotSelling(*itemData) : std::nullopt;
+  if (!slot) return CheckSaleItem();
   const int price = cost->GetValueToInt();
   if (!SpendInShop(Currency::Gem, price, "gem_spend_item_buy")) return;
+  item_slots::TakeOne(*slot, *itemData, item_slots::RollStamp());
   Service<Analytics>().LogEvent("buy_item_gem", {{"source", item->ID}});
   GrantShopItem(*item);
   Store().SaveData(false);
   RewardPanelController::Spawn(rewardPanelTemplate, {.Items = {{item->ID, "1"}}});
+  CheckSaleItem();
 }
 
 }  // namespace tavora
