@@ -108,6 +108,17 @@ TEST_F(Orders, TheTaskDetailServesAnOrderFromTheRestaurant) {
   driver->Wait(2);
   EXPECT_EQ(driver->Find("TaskDetailPanel"), nullptr);
   EXPECT_EQ(driver->TextOf("goldText"), "8");
+  EXPECT_EQ(Progress(Mission::FinishOrder), 1);
+}
+
+// An order that names an item twice needs two of it, on its card and in the restaurant alike.
+TEST_F(Orders, AnItemNamedTwiceIsNeededTwiceEverywhere) {
+  StartOnBoard({"2_1_2"});
+  EXPECT_FALSE(Store().IsCompleteTask("0_1_3"));
+  EXPECT_EQ(driver->Find("BtnFinish"), nullptr);
+  driver->Tap("BtnTask");
+  driver->Wait(0.5);
+  EXPECT_EQ(driver->Find("TaskRow/Line/BtnFinish"), nullptr);
 }
 
 TEST_F(Orders, ADailyOrderGetsHarderWhenServedEasierWhenMissedAndIsRenewedAtMidnight) {

@@ -7,6 +7,7 @@
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
+#include "progression/orders/order_rules.h"
 #include "sdk/bridge/api_controller.h"
 
 namespace tavora {
@@ -66,9 +67,7 @@ bool DataController::IsCompleteTask(const std::string& ID) {
   const GameTask* task = GetCurrentTaskData(ID);
   if (!task || IsDoneTask(ID) || !IsUnlocked(*task)) return false;
   if (task->CompleteCondition.empty()) return true;
-  const bool met = std::ranges::all_of(task->CompleteCondition, [this](const KeyValue& condition) {
-    return CountItem(condition.Key) >= condition.GetValueToInt();
-  });
+  const bool met = !Contains(SatisfiedConditions(*task), false);
   met ? AddCheckFADoneTasks(ID) : RemoveCheckFADoneTasks(ID);
   return met;
 }

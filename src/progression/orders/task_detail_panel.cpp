@@ -15,6 +15,7 @@
 #include "foundation/ui/tutorial_start.h"
 #include "platform/analytics.h"
 #include "progression/decoration/decoration_data_controller.h"
+#include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/order_rules.h"
 
 namespace tavora {
@@ -66,6 +67,7 @@ void TaskDetailPanel::CompleteOrder() {
   Store().OnFinishTask(task);
   Service<Analytics>().SetUserProperty("task_played", task.TaskID);
   SetEarlyGeneratorCharges(task.TaskID);
+  CountMission(Mission::FinishOrder);
   for (int i = 0; i < std::ssize(task.Rewards); ++i) PayAndFly(task.Rewards[i], rewards->Child(i).Center());
   Store().SaveData(false);
 }
