@@ -50,8 +50,9 @@ Ref<InGameNotification> AddNotice(Node& screen) {
   const auto notice = kit::Row(screen, "notice").Padding({56, 26, 56, 38}).CenterOn(kit::kBottom, {0, 760});
   kit::Background(notice, "card");
   notice->blocksRaycasts = false;
-  const auto text = kit::Label(notice, "txtNotification", kit::kHeading);
-  text->maxWidth = 900;
+  // Wide enough for a short notice on one line; a longer one wraps rather than shrinks.
+  const auto text = kit::Label(notice, "txtNotification", kit::kHeading.Aligned(Align::Center)).Width(860);
+  text->sizing = Text::Sizing::Paragraph;
   const auto animator = notice.With<Animator>();
   animator->realTime = true;
   animator->AddState(
