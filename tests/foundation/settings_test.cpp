@@ -1,4 +1,5 @@
 #include "engine/assets/localization.h"
+#include "engine/ui/image.h"
 #include "foundation/account/account_controllers.h"
 #include "foundation/account/login_panel_controller.h"
 #include "foundation/core/audio_controller.h"
@@ -55,8 +56,12 @@ TEST_F(SettingsTest, TheLinksLeadOutAndTheMailIsPercentEncoded) {
   driver->Tap("BtnPolicy");
   driver->Tap("BtnNewVersion");
   driver->Tap("BtnContact");
-  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("https://"), StartsWith("market://details?id="),
+  // A desktop opens no store links, so the store page is its web address.
+  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("https://"), "https://tavora.example/store?id=com.norv.game.tavora",
                                        testing::MatchesRegex("mailto:[^?]+\\?subject=[^ &#]+&body=[^ &#]+")));
+  static_cast<SystemLinks&>(Service<Links>()).openedSchemes.push_back("market");
+  driver->Tap("BtnNewVersion");
+  EXPECT_THAT(TakeLinks(), ElementsAre("market://details?id=com.norv.game.tavora"));
   TapAndWait("btnGiftCode");
   EXPECT_FALSE(driver->Find("SettingPanel"));
   EXPECT_TRUE(driver->Find("GiftCodePanel"));
@@ -66,7 +71,14 @@ TEST_F(SettingsTest, FiveStarsLeadToTheStoreAndFewerToFeedback) {
   StartAtLevel(3);
   OpenSettings();
   TapAndWait("BtnRateUs");
+  const auto lit = [&] {
+    std::string stars;
+    for (int i = 1; i <= 5; ++i) stars += driver->Get(fmt::format("Star{}", i)).Get<Image>()->grey ? '-' : '*';
+    return stars;
+  };
+  EXPECT_EQ(lit(), "-----") << "none is lit before the player chooses";
   driver->Tap("Star3");
+  EXPECT_EQ(lit(), "***--");
   Shot("rate_us");
   TapAndWait("feedBackBtn");
   Shot("feedback");
@@ -77,7 +89,7 @@ TEST_F(SettingsTest, FiveStarsLeadToTheStoreAndFewerToFeedback) {
   TapAndWait("BtnRateUs");
   driver->Tap("Star5");
   TapAndWait("goBtn");
-  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("market://")));
+  EXPECT_THAT(TakeLinks(), ElementsAre(HasSubstr("/store?id=")));
   EXPECT_FALSE(driver->Find("RateUsPanel"));
 }
 
@@ -108,7 +120,7 @@ TEST_F(SettingsTest, OnlyAnOptionalUpdateCanBeClosed) {
   EXPECT_FALSE(driver->Find("buttonX"));
   driver->Key("Escape");
   TapAndWait("BtnUpdate");
-  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("market://")));
+  EXPECT_THAT(TakeLinks(), ElementsAre(HasSubstr("/store?id=")));
   EXPECT_TRUE(driver->Find("UpdatePanel"));
   EXPECT_FALSE(driver->CanTap("goBtnPlay"));
 }
