@@ -164,7 +164,9 @@ TEST_F(Offers, TheRelaxCornerPaysTheStepDueWhenItsVideoEnds) {
   Store().SetGold(0);
   Press("RelaxCorner", "watchAdsBtn");
   driver->Away(NextMidnight() - ToolHelper::ConvertToUnixTimeNow() + 1);
-  driver->Wait(0.5);
+  // Reminders that fell due meanwhile show their banners over the video for a while.
+  driver->Wait(3.1);
+  ASSERT_TRUE(driver->WaitUntil([&] { return !driver->Find("NotificationBanner"); }, 60));
   FinishVideo();
   EXPECT_EQ(Store().Gold(), 1);
   EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), 1);
