@@ -4,6 +4,7 @@
 #include "board/inventory/inventory_holder.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/offers/offer_clock.h"
 #include "economy/shop/daily_offer_element.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/rewards/reward_panel_controller.h"
@@ -204,6 +205,17 @@ TEST_F(TutorialTest, TheShopsFreeSupplyCountsAsTodays) {
   GoTo(kMergeScene);
   EXPECT_EQ(Follow(), "tut_shop_open tut_shop_tab tut_shop_free");
   EXPECT_FALSE(DailyOfferElement::IsOfferActive(supply_key::kFree));
+}
+
+// It ends on the free supply's claim: on a day on which that is gone it would end on a greyed button.
+TEST_F(TutorialTest, TheShopTutorialWaitsForADayWithTheFreeSupply) {
+  StartBefore({"ShopTutorial"}, 5);
+  MarkToday(supply_key::kFree);
+  Prefs().DeleteKey(supply_key::kVideo);
+  GoTo(kMergeScene);
+  driver->Wait(2);
+  EXPECT_FALSE(Tutorial::Showing());
+  EXPECT_FALSE(Store().IsDoneTutorial("ShopTutorial"));
 }
 
 TEST_F(TutorialTest, EnergyIsBoughtOnlyByATapOnItsButton) {
