@@ -19,8 +19,8 @@ constexpr int kMostMoves = 600;
 const std::vector<std::string> kOpeningSteps = Split(
     "tut_story_1 tut_story_2 tut_hello_1 tut_hello_2 tut_renovate tut_play_first tut_merge_ice tut_tap_fridge "
     "tut_merge_eggs tut_merge_cobweb tut_serve tut_level_ready tut_level_up tut_style tut_home_1 tut_home_2 tut_play "
-    "tut_queue tut_store tut_stored tut_order_info tut_chain tut_cook tut_inventory_open tut_inventory_take "
-    "tut_inventory_close tut_merge_pair",
+    "tut_queue tut_store tut_stored tut_order_info tut_chain tut_cook tut_decorate tut_decorate_piece "
+    "tut_decorate_skin tut_inventory_open tut_inventory_take tut_inventory_close tut_merge_pair",
     ' ');
 
 class NewPlayerTest : public GameTest {
@@ -71,9 +71,9 @@ class NewPlayerTest : public GameTest {
   }
 
   void Move() {
-    const bool free =
-        !SceneController::Instance().isLoading && !TapAny({"BtnLevelUp", "BtnClaimMilestone", "applyBtn", "BtnClose",
-                                                           "goBtnPlay", "BtnFinish", "BtnLevelPanel", "ItemInQueue"});
+    const bool free = !SceneController::Instance().isLoading &&
+                      !TapAny({"BtnLevelUp", "BtnClaimMilestone", "applyBtn", "BtnClose", "goBtnPlay", "menuBtn",
+                               "BtnFinish", "BtnLevelPanel", "ItemInQueue"});
     if (free && !PopupFrame::AnyOpen() && GamePlayController::TryInstance()) Cook();
     driver->Wait(0.4);
   }

@@ -260,6 +260,18 @@ TEST_F(TutorialTest, ALevelSixDetailTellsOfTheLongPress) {
   EXPECT_EQ(Follow(), "tut_hold_1 tut_hold_2");
 }
 
+// The board serves these orders too, and never opens the claim that the tutorial follows.
+TEST_F(TutorialTest, AnOrderServedOnTheBoardBringsItsTutorialAtTheNextArrivalOnly) {
+  StartBefore({"15000000"}, 5, [](GameData& record) { record.DoneTasks.push_back("0_1_9"); });
+  GoTo(kMergeScene);
+  GoTo(kDecorationScene);
+  EXPECT_EQ(Follow(), "tut_progress");
+  GoTo(kMergeScene);
+  GoTo(kDecorationScene);
+  driver->Wait(2);
+  EXPECT_FALSE(Tutorial::Showing());
+}
+
 TEST_F(TutorialTest, TheOrderListLeadsToTheReadyOrder) {
   StartBefore({"12000000"}, 4);
   driver->Tap("taskBtn");
