@@ -134,6 +134,36 @@ TEST_F(NewPlayerTest, TapsEverywhereElseInGermanAndStillArrives) {
   EXPECT_EQ(count, std::ssize(kOpeningSteps));
 }
 
+struct CutShort {
+  const char* step;
+  bool killed;
+  /// A step that the next start shows.
+  const char* shownAgain;
+
+  friend void PrintTo(const CutShort& cut, std::ostream* out) { *out << cut.step; }
+};
+
+class CutShortTest : public NewPlayerTest, public testing::WithParamInterface<CutShort> {};
+
+// Each tutorial is recorded as it starts; one that the end of the game cut short comes back at the next start.
+TEST_P(CutShortTest, LeavesTheNextStartGuided) {
+  const auto [step, killed, shownAgain] = GetParam();
+  StartGame();
+  PlayUntil([&] { return TutorialStep() == step; });
+  driver->Wait(0.3);
+  killed ? StartGame() : Restart();
+  std::vector<std::string> seen;
+  PlayToGoal([&](const std::string& shown) { seen.push_back(shown); });
+  EXPECT_THAT(seen, testing::Contains(shownAgain));
+  EXPECT_TRUE(SavedRecord().TutorialsUnderWay.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, CutShortTest,
+                         testing::Values(CutShort{"tut_story_1", true, "tut_story_1"},
+                                         CutShort{"tut_merge_eggs", false, "tut_serve"},
+                                         CutShort{"tut_store", true, "tut_order_info"}),
+                         [](const auto& info) { return std::string(info.param.step); });
+
 class QuitterTest : public NewPlayerTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(QuitterTest, CanPlayOnAfterQuittingAtTheStep) {

@@ -100,7 +100,8 @@ void GamePlayState::StartFirstDueTutorial() {
   const bool freeSupplyOnOffer = DailyOfferElement::IsOfferActive(supply_key::kFree);
   const std::pair<const char*, bool> chain[] = {
       {"3_1_3", true},
-      {kQueueTutorial, static_cast<bool>(GamePlayController::Instance().goInQueue)},
+      // Its first offer waits for something in the queue; one that was cut short has shown the queue already.
+      {kQueueTutorial, GamePlayController::Instance().goInQueue || Store().IsResumedTutorial(kQueueTutorial)},
       {"GetItemFromInventoryTutorial", level == kInventoryTutorialLevel},
       {"ShopTutorial", level == kShopTutorialLevel && freeSupplyOnOffer},
   };

@@ -102,6 +102,7 @@ void DataController::LoadLocalData() {
   ReadRecord();
   GrantOfflineEnergy();
   CheckDataValid();
+  ResumeTutorialsCutShort();
   loaded = true;
   ReSetListGameCurrentTasks();
   ReCheckGameTask();
