@@ -41,7 +41,7 @@ class DecorationDataController : public Singleton<DecorationDataController>, pub
   /// Counted from 0.
   int GetActiveRestaurant() const;
 
-  /// Brings the camera to the order's furniture, leaving the board if need be.
+  /// Brings the camera to the order's furniture, leaving the board if need be; after leaving it, says why.
   void FocusTask(GameTask task);
   /// The same, and then opens the order's detail panel.
   void ShowTaskDetail(GameTask task);
@@ -50,6 +50,7 @@ class DecorationDataController : public Singleton<DecorationDataController>, pub
  private:
   void Start() override;
   Routine GoToFurniture(GameTask task);
+  Routine GoToFurnitureAndSayWhy(GameTask task);
   Routine OpenTaskDetail(GameTask task);
 
   bool waitForLoading = false;
