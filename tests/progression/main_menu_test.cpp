@@ -92,6 +92,16 @@ TEST_F(MainMenu, TheDoubledLevelRewardOutlivesAKillOnTheWayToTheRestaurant) {
   EXPECT_EQ(Store().Gem(), gems + 2 * 4);
 }
 
+TEST_F(MainMenu, TheLevelEndLiftsLocksAndKeepsTheSkinsThatWereBought) {
+  UseShortGame();
+  StartQuietly(2);
+  Skins(101) = {0, 0, 1, DecorationState::kLocked};
+  FinishLevelOrders();
+  Send(RuxMessageType::OnLoadingCompleted);
+  driver->Frame();
+  EXPECT_THAT(Skins(101), ElementsAre(0, 1, 0, DecorationState::kLocked));
+}
+
 TEST_F(MainMenu, AnOrderLeadsFromTheBoardToItsFurnitureAndItsDetail) {
   UseShortGame();
   StartQuietly(3);

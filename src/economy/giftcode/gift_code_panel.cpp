@@ -10,7 +10,9 @@
 #include "foundation/rewards/payout.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/popup.h"
+#include "sdk/apps/validator_gift_code.h"
 #include "sdk/bridge/api_controller.h"
+#include "sdk/wire/app_models.h"
 
 namespace tavora {
 namespace {
@@ -27,6 +29,29 @@ std::string Normalised(std::string_view code) {
   std::string text(Trim(code));
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
   return text;
+}
+
+// What the player reads for each code of a refusal or a failed request.
+const char* KeyOfFailure(std::int64_t code) {
+  using vek::GiftCodeResult;
+  switch (code) {
+    case GiftCodeResult::kUnknownCode:
+      return "txt_gift_code_unknown";
+    case GiftCodeResult::kUsedCode:
+      return "txt_gift_code_used";
+    case GiftCodeResult::kOtherReason:
+      return "txt_gift_code_refused";
+    case vek::ValidatorGiftCode::kBlankCode:
+      return "txt_gift_code_blank";
+    case vek::status::kNotLoggedIn:
+    case vek::status::kUnauthorized:
+    case vek::status::kConnectionError:
+    case vek::status::kNoNetwork:
+    case vek::status::kMaintenance:
+      return "txt_server_unreachable";
+    default:
+      return "txt_error_generic";
+  }
 }
 
 Pack PayableGift(const std::string& answer) {
@@ -55,8 +80,8 @@ void GiftCodePanel::OnClickRedeem() {
   const std::string code = Normalised(inputField->GetText());
   const Ref self(this);
   if (code.empty()) {
-    const auto refused = [self](const std::string& message) {
-      if (self) self->OnRedeemFailed(message);
+    const auto refused = [self](std::int64_t failure, const std::string&) {
+      if (self) self->OnRedeemFailed(failure);
     };
     return APIController::Instance().CheckGiftCode(code, nullptr, refused, "");
   }
@@ -68,8 +93,9 @@ void GiftCodePanel::OnClickRedeem() {
     PayGift(pack, rewardPanel);
     for (const auto& panel : gift_code::TakeWaiting(code)) panel->OnClickClose();
   };
-  const auto refused = [code](const std::string& message) {
-    for (const auto& panel : gift_code::TakeWaiting(code)) panel->OnRedeemFailed(message);
+  const auto refused = [code](std::int64_t failure, const std::string& message) {
+    LogInfo("gift code refused ({}): {}", failure, message);
+    for (const auto& panel : gift_code::TakeWaiting(code)) panel->OnRedeemFailed(failure);
   };
   // The attempt is on the disk before the back-end can spend the code, and a code asked for again goes on with it.
   DataFolder().AfterCommit([code, attempt = gift_code::AttemptOf(code), accepted, refused] {
@@ -82,14 +108,16 @@ void GiftCodePanel::OnRedeemSuccess(const std::string& answer) {
   OnClickClose();
 }
 
-void GiftCodePanel::OnRedeemFailed(const std::string& message) {
+void GiftCodePanel::OnRedeemFailed(std::int64_t code) {
   stateMachine->ChangeState(*failState);
-  failMessage->SetText(message);
+  failMessage->SetKey(KeyOfFailure(code));
   PlaySound("sfx_error");
 }
 
+// The code that failed is cleared, or the next typing would add to it.
 void GiftCodePanel::OnClickTryAgain() {
   stateMachine->ChangeState(*stateMachine->defaultState);
+  inputField->SetText("");
   inputField->Focus();
 }
 

@@ -11,6 +11,7 @@
 namespace tavora {
 
 struct ItemDataBase;
+struct TableLinks;
 
 class DataController : public Singleton<DataController>, public ITimer {
  public:
@@ -34,6 +35,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   void LoadVersiondata();
   void GetRemoteCMP();
   bool IsLoaded() const { return loaded; }
+  /// The tables that other tables name, for the check that a table passes as it enters.
+  TableLinks Links();
   /// False when a newer version than the installed one is out.
   bool CheckVersion() const;
 
@@ -111,6 +114,11 @@ class DataController : public Singleton<DataController>, public ITimer {
   void TakeItemsFromBoard(const std::vector<KeyValue>& conditions);
   /// Saves when the id is new.
   void AddDoneTutorial(const std::string& tutID);
+  /// Records the id as above, and as under way until `EndTutorial`.
+  void BeginTutorial(const std::string& tutID);
+  void EndTutorial(const std::string& tutID);
+  /// Whether this start offers the tutorial again, since the last one ended before the tutorial did.
+  bool IsResumedTutorial(const std::string& tutID) const;
   /// Opens the discovery reward on the first sighting of a listed item.
   void CheckGetReward(const std::string& ItemID, int level);
 
@@ -182,6 +190,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   void RememberHighestLevel();
   void GrantOfflineEnergy();
   void RefreshDailyFeatures();
+  void ResumeTutorialsCutShort();
   void OpenRestaurant();
   void OpenTask(const std::string& TaskID);
   bool IsUnlocked(const GameTask& task) const;
@@ -193,6 +202,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   double postDataTimeStamp = 0;
   /// The item ids of the bubbles made since the launch that still live.
   std::vector<std::string> listBubbleID;
+  std::vector<std::string> resumedTutorials;
   // Parsed on first use.
   std::vector<ItemDataBase> ItemDataBases;
   std::vector<KeyValueMaxLevel> ListInfoMaxLevel;

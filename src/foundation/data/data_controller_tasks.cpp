@@ -35,7 +35,7 @@ const GameTask* DataController::GetCurrentTaskData(const std::string& TaskID) co
 
 const PlayerLevelData* DataController::GetPlayerLevelData(int level) {
   if (PlayerLevelDatas.empty())
-    PlayerLevelDatas = FirebaseServiceController::Instance().GetLevelData().Parse<std::vector<PlayerLevelData>>();
+    PlayerLevelDatas = FirebaseServiceController::Instance().GetLevelData().Parse(CheckLevels, Links());
   return FindBy(PlayerLevelDatas, &PlayerLevelData::Level, level);
 }
 
@@ -153,6 +153,25 @@ void DataController::AddDoneTutorial(const std::string& tutID) {
   if (IsDoneTutorial(tutID)) return;
   gameData.Tutorials.push_back(tutID);
   SaveData(false);
+}
+
+void DataController::BeginTutorial(const std::string& tutID) {
+  if (!Contains(gameData.TutorialsUnderWay, tutID)) gameData.TutorialsUnderWay.push_back(tutID);
+  AddDoneTutorial(tutID);
+}
+
+bool DataController::IsResumedTutorial(const std::string& tutID) const { return Contains(resumedTutorials, tutID); }
+
+void DataController::EndTutorial(const std::string& tutID) {
+  if (std::erase(gameData.TutorialsUnderWay, tutID) > 0) SaveData(false);
+}
+
+// A tutorial is recorded as it starts, so that no trigger shows it twice at once; one that a quit or a kill cut short
+// is offered again, by its own trigger. Each start does this once, so a tutorial that keeps being cut short is
+// offered once a start, never in a loop.
+void DataController::ResumeTutorialsCutShort() {
+  resumedTutorials = std::exchange(gameData.TutorialsUnderWay, {});
+  for (const std::string& id : resumedTutorials) std::erase(gameData.Tutorials, id);
 }
 
 void DataController::CheckGetReward(const std::string& ItemID, int level) {
