@@ -100,6 +100,14 @@ TEST_F(SettingsTest, ClosingTheRatingAtLevelFourOffersTheStarterPack) {
     TapAndWait("BtnRateUs");
     TapAndWait("RateUsPanel/Body/BtnClose");
     EXPECT_EQ(driver->Find("StarterPackPanel") != nullptr, level == 4) << "at level " << level;
+    if (level == 4) {
+      TapAndWait("StarterPackPanel/Body/BtnClose");
+      TapAndWait("BtnRateUs");
+      driver->Tap("Star3");
+      TapAndWait("feedBackBtn");
+      EXPECT_TRUE(driver->Find("FeedbackPanel"));
+      EXPECT_FALSE(driver->Find("StarterPackPanel")) << "over the feedback the player chose";
+    }
     Kill();
     std::filesystem::remove_all(DataPath());
   }

@@ -1,6 +1,7 @@
 #include "foundation/settings/rate_us_controller.h"
 
 #include "economy/offers/starter_pack_icon.h"
+#include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "foundation/data/data_controller.h"
@@ -18,6 +19,8 @@ constexpr float kUpdateCloseSeconds = 0.4f;
 void OfferStarterPack() {
   auto* starter = StarterPackIcon::FindActive();
   if (Store().Level() != kStarterOfferLevel || !starter) return;
+  // The player chose to write to us: no offer over that.
+  if (FindOpenPopup<FeedbackController>()) return;
   starter->GetNode().SetActive(true);
   starter->OnClickOpen();
 }
