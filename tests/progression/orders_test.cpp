@@ -221,6 +221,19 @@ TEST_F(Orders, TheBoardsGoButtonsLeadSomewhereAndSayWhy) {
   Shot("task_go_from_board");
 }
 
+TEST_F(Orders, TheMissionListGivesATallScreensExtraHeightToMoreRows) {
+  std::vector<float> heights;
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{432, 960}}) {
+    options.size = size;
+    driver ? Restart() : StartOnBoard({});
+    driver->Wait(1);
+    driver->Tap(*FindInScenes<DailyMissionBtn>()->goNotification->Parent());
+    driver->Wait(0.5);
+    heights.push_back(driver->Get("DailyMissionPanel/Body/List").Size().y);
+  }
+  EXPECT_NEAR(heights[1] - heights[0], 480, 1) << "all of the 480 that a 9:20 screen adds";
+}
+
 using LevelTaskCard = GameTest;
 
 TEST_F(LevelTaskCard, ShowsTheFurnitureItBuildsAndItsNameInPlaceOfItems) {
