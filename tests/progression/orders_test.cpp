@@ -117,6 +117,8 @@ TEST_F(Orders, ADailyOrderGetsHarderWhenServedEasierWhenMissedAndIsRenewedAtMidn
                                     Daily(4, 1, "5_1_2", 7200), Daily(7, 1, "9_1_3", 90000)));
   StartOnBoard({"3_1_3"});
   EXPECT_THAT(Cards(), ElementsAre("91_1_1", "0_1_2", "0_1_3", "97_1_1"));
+  const auto& cards = FindInScenes<NewTaskUIController>()->taskItemControllers;
+  EXPECT_NE(cards.front()->Customer(), cards.back()->Customer()) << "two daily orders, two customers";
   driver->Tap("BtnFinish");
   EXPECT_EQ(Store().Gold(), 7);
   EXPECT_EQ(SavedRecord().ListCurrentDailyTasks.at(0).Key, "91_2_1");
