@@ -76,6 +76,16 @@ TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
   EXPECT_FALSE(driver->Find("taskBubble"));
 }
 
+TEST_F(MainMenu, TheLevelEndLiftsLocksAndKeepsTheSkinsThatWereBought) {
+  UseShortGame();
+  StartQuietly(2);
+  Skins(101) = {0, 0, 1, DecorationState::kLocked};
+  FinishLevelOrders();
+  Send(RuxMessageType::OnLoadingCompleted);
+  driver->Frame();
+  EXPECT_THAT(Skins(101), ElementsAre(0, 1, 0, DecorationState::kLocked));
+}
+
 TEST_F(MainMenu, AnOrderLeadsFromTheBoardToItsFurnitureAndItsDetail) {
   UseShortGame();
   StartQuietly(3);

@@ -142,9 +142,9 @@ void DataController::ResetData() {
   gameData = {};
   gameData.collectibles = json::Parse<Collectibles>(Assets().Table("collectible_data")).collectibles;
   gameData.EnergyTimeStamp = gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
-  gameData.IIDOnBoard = Services().GetFirstBoardData().Parse<ItemRecords>();
+  gameData.IIDOnBoard = Services().GetFirstBoardData().Parse(CheckFirstBoard, Links());
   if (const PlayerLevelData* first = GetPlayerLevelData(1)) gameData.CurrentTasks = first->TaskRequire;
-  gameData.ListInitItemIDs = Services().GetFirstDropsData().Parse<std::vector<InitItemIDs>>();
+  gameData.ListInitItemIDs = Services().GetFirstDropsData().Parse(CheckFirstDrops, Links());
   ReSetListGameCurrentTasks();
   AddGem(kStartingGems);
   AddGold(kStartingGold);

@@ -66,7 +66,7 @@ const DecorationData& DecorationDataController::GetDecorationData(int id) const 
 }
 
 void DecorationDataController::UnlockDecoration(int id) {
-  if (const auto state = GetDecorationState(id)) state->ResetSkins(GetDecorationData(id));
+  if (const auto state = GetDecorationState(id)) state->LiftLocks(GetDecorationData(id));
 }
 
 void DecorationDataController::SetDecorationSkin(int id, int skin, bool isTaskDecoration) {
