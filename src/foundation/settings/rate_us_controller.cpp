@@ -27,10 +27,11 @@ void OfferStarterPack() {
 
 }  // namespace
 
-void RateUsController::Spawn(const Template& recipe, Node& parent, bool forceSpawn) {
-  if (Prefs().GetInt(kRatingKey) >= kStars && !forceSpawn) return;
-  Instantiate(recipe, parent);
+RateUsController* RateUsController::Spawn(const Template& recipe, Node& parent, bool forceSpawn) {
+  if (Prefs().GetInt(kRatingKey) >= kStars && !forceSpawn) return nullptr;
+  auto& popup = Instantiate<RateUsController>(recipe, parent);
   Store().showPopup = true;
+  return &popup;
 }
 
 void RateUsController::Start() {
@@ -68,7 +69,8 @@ void RateUsController::OnClick4Stars() {
 void RateUsController::OnHide() {
   if (!ClosePopup(GetNode(), kSlowCloseSeconds)) return;
   BasePanel::OnHide();
-  if (Store().Level() == kStarterOfferLevel) Invoke(Seconds(kStarterOfferDelay), OfferStarterPack);
+  if (leadsToStarterOffer && Store().Level() == kStarterOfferLevel)
+    Invoke(Seconds(kStarterOfferDelay), OfferStarterPack);
 }
 
 void FeedbackController::Spawn(const Template& recipe, Node& parent) {
