@@ -178,33 +178,39 @@ TEST_F(Rewards, ThePopupGrantsOnceLaysOutRowsOfThreeAndFliesOnClosing) {
   EXPECT_EQ(driver->TextOf("rubyText"), "12");
 }
 
-// The item shop's slot is what sells: its count goes down, and a slot sold out or of an earlier roll sells nothing.
-TEST_F(Rewards, ACardSellsWhatTheItemShopSellsNowAndNeverWhatItShowedBefore) {
-  SetTable("Shop_Item_Config", R"([{"ID":"2_1_3","Cost":[{"Key":"Gem","Value":"9"}]},{"ID":"2_1_4"}])");
+// The item shop's gem slot is what sells: its count goes down, and a slot sold out, of an earlier roll or selling for
+// coins sells nothing.
+TEST_F(Rewards, ACardSellsWhatTheItemShopSellsForGemsNowAndNeverWhatItShowedBefore) {
+  SetTable("Shop_Item_Config", R"([{"ID":"2_1_3","Cost":[{"Key":"Gem","Value":"9"}]},{"ID":"2_1_4"},
+    {"ID":"2_1_5","Cost":[{"Key":"Gem","Value":"9"},{"Key":"Coin","Value":"90"}]}])");
   StartAtLevel(2, [](GameData&) { Store().SetGem(27); });
   const auto roll = [](double age, int left) {
     Prefs().SetInt("reset_freebies", 11);
     Prefs().SetFloat("freebies_timestamp", static_cast<float>(ToolHelper::ConvertToUnixTimeNow() - age));
-    Prefs().SetString("active_freebies_5", "2_1_3");
-    Prefs().SetInt("active_freebies_slot_5_remain", left);
-    Prefs().SetString("active_freebies_0", "2_1_4");
+    Prefs().SetString("active_freebies_2", "2_1_3");
+    Prefs().SetInt("active_freebies_slot_2_remain", left);
+    Prefs().SetString("active_freebies_1", "2_1_4");
+    Prefs().SetString("active_freebies_5", "2_1_5");
+    Prefs().SetInt("active_freebies_slot_5_remain", 1);
   };
   roll(0, 2);
-  const auto card =
-      kit::ItemCard(kit::Screen(Scenes().Active(), "Test", sorting::kTutorial), "Card", {.saleTag = true});
+  const auto card = kit::ItemCard(kit::Screen(Scenes().Active(), "Test", sorting::kTutorial), "Card",
+                                  {.tick = true, .saleTag = true});
   card->SetUpData("icon_2_1_4", "2_1_4", "", false);
   EXPECT_EQ(driver->Find("SaleTag"), nullptr);
+  card->SetUpData("icon_2_1_5", "2_1_5", "", false);
+  EXPECT_EQ(driver->Find("SaleTag"), nullptr) << "the shop sells it for coins";
   card->SetUpData("icon_2_1_3", "2_1_3", "", false);
   driver->Frame();
   driver->Tap("SaleTag");
-  EXPECT_EQ(Prefs().GetInt("active_freebies_slot_5_remain"), 1);
+  EXPECT_EQ(Prefs().GetInt("active_freebies_slot_2_remain"), 1);
   card->SetUpData("icon_2_1_1", "2_1_1", "", false);
   card->OnClickBuyItem();
   EXPECT_EQ(Store().Gem(), 18);
 
   card->SetUpData("icon_2_1_3", "2_1_3", "", false);
   card->OnClickBuyItem();
-  EXPECT_EQ(Prefs().GetInt("active_freebies_slot_5_remain"), 0);
+  EXPECT_EQ(Prefs().GetInt("active_freebies_slot_2_remain"), 0);
   EXPECT_EQ(driver->Find("SaleTag"), nullptr) << "sold out";
   card->OnClickBuyItem();
   roll(13 * kSecondsPerHour, 1);
@@ -212,6 +218,9 @@ TEST_F(Rewards, ACardSellsWhatTheItemShopSellsNowAndNeverWhatItShowedBefore) {
   driver->Frame();
   EXPECT_EQ(Store().Gem(), 9);
   EXPECT_EQ(SavedRecord().ListItemInQueue.size(), 2u);
+  roll(0, 1);
+  card->SetUpData("icon_2_1_3", "2_1_3", "", true, true, false);
+  EXPECT_EQ(driver->Find("SaleTag"), nullptr) << "a ticked card has what it needs";
 }
 
 TEST_F(Rewards, ASecondSceneSwitchIsIgnoredAndTheResetLeadsBackToTheRestaurant) {

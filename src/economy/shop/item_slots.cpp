@@ -128,9 +128,9 @@ bool Sells(int slot, const ShopItemConfig& entry) {
   return Prefs().GetString(IdKey(slot)) == entry.ID && BuysLeft(slot, entry) > 0;
 }
 
-std::optional<int> SlotSelling(const ShopItemConfig& entry) {
+std::optional<int> GemSlotSelling(const ShopItemConfig& entry) {
   for (int slot = 0; slot < kCount; ++slot)
-    if (Sells(slot, entry)) return slot;
+    if (currencies[slot] == Payment::Gems && Sells(slot, entry)) return slot;
   return std::nullopt;
 }
 

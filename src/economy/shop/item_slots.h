@@ -30,8 +30,9 @@ int BuysLeft(int slot, const ShopItemConfig& entry);
 /// Whether the slot still sells the entry: the stored roll is not yet due to be rolled anew, holds the entry there,
 /// and has buys left. A roll that is due sells nothing until the shop rolls it.
 bool Sells(int slot, const ShopItemConfig& entry);
-/// The slot that sells the item now, if any, by the same rule.
-std::optional<int> SlotSelling(const ShopItemConfig& entry);
+/// The slot that sells the item for gems now, by the same rule: gems are the price that an order card's sale tag
+/// asks, so that the card and the shop agree.
+std::optional<int> GemSlotSelling(const ShopItemConfig& entry);
 /// Tells the stored roll from the next one, which always falls in another half-day.
 float RollStamp();
 /// Lowers the slot's buys left, when it still sells the entry in the roll that `roll` stamps. A grant that comes

@@ -57,9 +57,12 @@ void DisplayItem::GetItemData(const std::string& id) {
 
 std::optional<KeyValue> DisplayItem::GemCost() const { return itemData ? itemData->GetCost("Gem") : std::nullopt; }
 
+// The tag sells what the shop sells for gems, and leaves alone a card that is ticked, as it has what it needs.
 bool DisplayItem::ShowTagIfOnSale() {
   const auto cost = GemCost();
-  if (!SaleTag || !cost || itemData->Type_ID == item_chain::kGold || !item_slots::SlotSelling(*itemData)) return false;
+  if (!SaleTag || !cost || itemData->Type_ID == item_chain::kGold || !item_slots::GemSlotSelling(*itemData))
+    return false;
+  if (SubObject && SubObject->ActiveSelf()) return false;
   SaleTag->SetActive(true);
   if (textPrice) textPrice->SetText(cost->Value);
   return true;
@@ -71,6 +74,7 @@ void DisplayItem::CheckSaleItem() {
 
 void DisplayItem::SetActiveSub(bool ActiveSub) {
   if (SubObject) SubObject->SetActive(ActiveSub);
+  if (SaleTag) CheckSaleItem();
 }
 
 void DisplayItem::OnClickInfoItem() { UIController::Instance().ShowLisItemByItemTypeID(Id); }
@@ -79,7 +83,7 @@ void DisplayItem::OnClickInfoItem() { UIController::Instance().ShowLisItemByItem
 void DisplayItem::OnClickBuyItem() {
   const auto cost = GemCost();
   const ItemDataBase* item = cost ? Store().GetItemDataBase(itemData->ID) : nullptr;
-  const auto slot = item ? item_slots::SlotSelling(*itemData) : std::nullopt;
+  const auto slot = item ? item_slots::GemSlotSelling(*itemData) : std::nullopt;
   if (!slot) return CheckSaleItem();
   const int price = cost->GetValueToInt();
   if (!SpendInShop(Currency::Gem, price, "gem_spend_item_buy")) return;
