@@ -11,6 +11,7 @@
 namespace tavora {
 
 struct ItemDataBase;
+struct TableLinks;
 
 class DataController : public Singleton<DataController>, public ITimer {
  public:
@@ -31,6 +32,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   void LoadVersiondata();
   void GetRemoteCMP();
   bool IsLoaded() const { return loaded; }
+  /// The tables that other tables name, for the check that a table passes as it enters.
+  TableLinks Links();
   /// False when a newer version than the installed one is out.
   bool CheckVersion() const;
 
@@ -169,10 +172,16 @@ class DataController : public Singleton<DataController>, public ITimer {
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override { OnApplicationFocus(!paused); }
   void OnApplicationQuit() override { OnApplicationFocus(false); }
+  void TellThatSavingFails();
   std::string Encode(const GameData& record) const;
   GameData Decode(const std::string& text) const;
+  /// A record that cannot be read is kept aside, and `replacement` says what takes its place.
+  std::optional<GameData> ReadSaveFile(const std::string& file, std::string_view replacement);
   void ReadRecord();
-  bool IsRecordValid();
+  static std::string RecordProblem(const GameData& record);
+  /// `newer` is the record that failed the test, if one was read.
+  void RestoreFromBackUp(std::optional<GameData> newer);
+  void UseRecord(GameData record);
   void RememberHighestLevel();
   void GrantOfflineEnergy();
   void RefreshDailyFeatures();

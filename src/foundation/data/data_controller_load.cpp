@@ -1,4 +1,5 @@
 #include "board/items/item_data_base.h"
+#include "board/items/item_ids.h"
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/iron_source_ads_controller.h"
 #include "economy/ads/player_classify_controller.h"
@@ -8,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "engine/io/settings.h"
+#include "engine/io/storage.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
@@ -59,6 +61,7 @@ void DataController::OnRegistration() {
 void DataController::Start() {
   Prefs().SetInt("First_Play", 1);
   GlobalTimer::Instance().SubcribeImmortalTimer(*this);
+  DataFolder().onSavingFails.Subscribe(*this, [this] { TellThatSavingFails(); });
   postDataTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
   interstitialCount = Prefs().GetInt("InterstitialCount");
   rewardsCount = Prefs().GetInt("RewardsCount");
@@ -85,14 +88,19 @@ void DataController::OpenRestaurant() {
   SceneController::Instance().LoadScene(kDecorationScene, false, true);
 }
 
+TableLinks DataController::Links() {
+  GetItemDataBase(item_id::kFallback);
+  return {.items = &ItemDataBases, .orders = &ListGameTasks, .pieces = LocalPieces()};
+}
+
 void DataController::PrepareGameData() {
-  ListGameTasks = Services().GetTaskData().Parse<std::vector<GameTask>>();
-  DoubleBubbleConfig = Services().GetDoubleBubbleConfig().Parse<tavora::DoubleBubbleConfig>();
-  MilestonesDatas = Services().GetMilestonesData().Parse<std::vector<MilestonesData>>();
-  DiscoveryList = Services().GetDiscoveryList().Parse<std::vector<std::string>>();
-  DiscoveryRewards = Services().GetDiscoveryRewards().Parse<std::vector<DiscoveryReward>>();
+  ListGameTasks = Services().GetTaskData().Parse(CheckOrders, Links());
+  DoubleBubbleConfig = Services().GetDoubleBubbleConfig().Parse(CheckBubbles, Links());
+  MilestonesDatas = Services().GetMilestonesData().Parse(CheckMilestones, Links());
+  DiscoveryList = Services().GetDiscoveryList().Parse(CheckDiscoveryList, Links());
+  DiscoveryRewards = Services().GetDiscoveryRewards().Parse(CheckDiscoveryRewards, Links());
   newUpdateData = Services().GetNewUpdateData().Parse<NewUpdateData>();
-  itemsConfig = Services().GetShopItemConfig().Parse<std::vector<ShopItemConfig>>();
+  itemsConfig = Services().GetShopItemConfig().Parse(CheckShopItems, Links());
   DailyTasksManager::Instance().PrepareGameData();
   EventPassDataController::Instance().LoadDefaultEventPassData();
   ItemEventPassDataController::Instance().LoadDefaultItemEventPassData();

@@ -1,5 +1,6 @@
 // The configuration fetch and the login.
 #include <limits>
+#include <optional>
 
 #include "sdk/core/constants.h"
 #include "sdk/core/utils.h"
@@ -10,6 +11,9 @@ namespace tavora::vek {
 namespace {
 
 constexpr double kNetworkCheckSeconds = 2;
+// The server's clock corrects a device's that is off by minutes or hours. A reply further away than this carries no
+// clock at all, and following it would date every later event in another century.
+constexpr double kMostTrustedClockGapSeconds = 24 * 60 * 60;
 
 /// All that a fetch which had to wait for the network takes from the reply.
 struct FlatConfigResponse : ConfigResponse {
@@ -28,6 +32,15 @@ void ReplaceIfPositive(int& tunable, int value) {
 std::string WithoutBlanks(std::string token) {
   std::erase_if(token, [](unsigned char c) { return c <= ' '; });
   return token;
+}
+
+// How far the server's clock runs ahead of the device's, when the reply's time can be believed.
+std::optional<double> ServerClockAhead(std::int64_t utcTicks) {
+  const DateTime now = DateTime::UtcNow();
+  if (utcTicks < ToTicks(now.AddSeconds(-kMostTrustedClockGapSeconds)) ||
+      utcTicks > ToTicks(now.AddSeconds(kMostTrustedClockGapSeconds)))
+    return std::nullopt;
+  return FromTicks(utcTicks) - now;
 }
 
 }  // namespace
@@ -151,7 +164,9 @@ void VekCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginResp
 
 void VekCoreBase::AdoptSession(const LoginResponse& reply) {
   vekToken.Set(WithoutBlanks(reply.accessToken));
-  DiffSecondWithServer = FromTicks(reply.utcTime) - DateTime::UtcNow();
+  const std::optional<double> ahead = ServerClockAhead(reply.utcTime);
+  if (!ahead) tavora::LogWarning("Kept the device's clock: the login reply's time is missing or a day away from it");
+  DiffSecondWithServer = ahead.value_or(0);
   shouldRelogin = false;
   isTest = reply.isTest;
   isAllowTracking = reply.allowTracking;
