@@ -144,8 +144,7 @@ void VekCoreBase::LoadEventQueues() {
     queues->sendNow.Restore({std::move(stored.sendNow), stored.droppedSendNow});
     queues->batch.Restore({std::move(stored.batch), stored.droppedBatch});
   } catch (const std::exception& failure) {
-    tavora::LogWarning("The analytics queues could not be read, and start empty: {}", failure.what());
-    DataFolder().KeepDamaged(kQueuesFile);
+    DataFolder().KeepDamaged(kQueuesFile, failure.what(), "empty analytics queues");
   }
 }
 
