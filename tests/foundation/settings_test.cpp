@@ -5,6 +5,7 @@
 #include "foundation/core/audio_controller.h"
 #include "platform/links.h"
 #include "support/game_fixture.h"
+#include "support/play_state.h"
 
 namespace tavora {
 namespace {
@@ -43,6 +44,15 @@ TEST_F(SettingsTest, TheSwitchesAndTheLanguageLastAcrossARestart) {
   TapAndWait("German");
   Shot("languages");
   EXPECT_EQ(driver->TextOf("BtnLanguage"), "Sprache");
+  // The start-up bar says it in the language chosen.
+  Quit();
+  Launch();
+  std::set<std::string> said;
+  for (int frames = 0; frames < 3000 && !IsShowing(kDecorationScene); ++frames) {
+    if (driver->Find("Loading")) said.insert(driver->TextOf("Loading"));
+    driver->Frame();
+  }
+  EXPECT_THAT(said, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(StartsWith("Wird geladen"))));
 
   Restart();
   EXPECT_STREQ(Locale().Current().code, "DE");

@@ -66,6 +66,7 @@ std::optional<GameData> DataController::ReadSaveFile(const std::string& file, st
   try {
     text = DataFolder().Read(file).value_or("");
     GameData record = Decode(text);
+    if (record.Level == 0) Services().LogEvent("LevelEqual0");
     BringIntoRange(record, file, Prefs().GetInt(kHighestLevelKey, 1));
     return record;
   } catch (const std::runtime_error& error) {

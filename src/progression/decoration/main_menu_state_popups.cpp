@@ -39,7 +39,7 @@ void MainMenuState::ShowUpdatePrompt() {
 }
 
 void MainMenuState::ShowFirstTutorial() {
-  if (!StartTutorialOnce("10000000", tutorial10000000Template)) return;
+  if (!StartTutorialOnce("10000000", tutorial10000000Template) || Store().IsResumedTutorial("10000000")) return;
   FirebaseServiceController::Instance().LogEvent("tutorial_begin");
   FirebaseServiceController::Instance().LogUserGuideByStep("1_game_start");
 }
