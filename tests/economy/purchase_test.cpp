@@ -144,7 +144,7 @@ TEST_F(Purchase, OneWithoutATransactionIdIsAFailureOfTheStoreAndLeavesLaterOnesA
   ExpectError("without a transaction id");
   EXPECT_EQ(GemsGained(), 0);
   EXPECT_FALSE(Prefs().HasKey("big"));
-  EXPECT_EQ(driver->TextOf("transactionStatus"), "Failed");
+  EXPECT_EQ(driver->TextOf("transactionStatus"), "Purchase failed");
 
   driver->Tap("BtnStoreBuy");
   driver->Wait(1.5);

@@ -41,8 +41,8 @@ TEST_F(AppsTest, AGiftCodeWorksOnceEvenAcrossRestarts) {
 TEST_F(AppsTest, AGiftCodeRedeemsOnceTheServerIsBackFromMaintenance) {
   LogIn();
   server.Answer("/", {600, R"({"Message":"Back soon"})"});
-  EXPECT_EQ(Redeem("cake"), "error: Back soon");
-  EXPECT_EQ(Redeem("cake"), "error: Vek is not Init");
+  EXPECT_EQ(Redeem("cake"), "600 Back soon");
+  EXPECT_EQ(Redeem("cake"), "403 Vek is not Init");
   driver->Wait(5);
   server.Intercept(nullptr);
   driver->Wait(10);
