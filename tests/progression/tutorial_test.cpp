@@ -295,6 +295,26 @@ TEST_F(TutorialTest, TheFirstDailyMissionIsClaimed) {
   EXPECT_EQ(DailyMissionsController::Instance().Progress(1), DailyMissionsController::kClaimed);
 }
 
+// The rows sort themselves: here the first in the list is claimed, and sorted to the foot of the list.
+TEST_F(TutorialTest, TheMissionTutorialPointsAtTheMissionThatIsDone) {
+  constexpr int kMerges = static_cast<int>(Mission::Merge);
+  StartBefore({"ShowDailyMission"}, 6);
+  Prefs().SetInt(MainMenuState::kCanShowDailyMission, 1);
+  DailyMissionsController& missions = DailyMissionsController::Instance();
+  missions.GetDailyMissionsSave(1)->Value = std::to_string(DailyMissionsController::kClaimed);
+  missions.GetDailyMissionsSave(kMerges)->Value = std::to_string(missions.GetDailyMissionsData(kMerges)->Count);
+  Store().SaveData(false);
+  Restart();
+  AwaitStep("tut_missions");
+  FollowTutorial(*driver);
+  AwaitStep("tut_mission_claim");
+  Shot("mission_claim_done_one");
+  const Node& claim = *driver->Get(fmt::format("Mission{}", kMerges)).Find("btnClaim");
+  EXPECT_TRUE(HandCovers(claim));
+  EXPECT_EQ(Follow(), "tut_mission_claim");
+  EXPECT_EQ(missions.Progress(kMerges), DailyMissionsController::kClaimed);
+}
+
 TEST_F(TutorialTest, TheLastPieceOfTheCafeBringsTheSecondStory) {
   StartBefore({"Story_OpenRes2"}, 14);
   FinishLevelOrders();
