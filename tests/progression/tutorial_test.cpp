@@ -4,6 +4,7 @@
 #include "board/inventory/inventory_holder.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/ads/ads_controller.h"
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/daily_offer_element.h"
 #include "foundation/core/message_manager.h"
@@ -231,6 +232,17 @@ TEST_F(TutorialTest, EnergyIsBoughtOnlyByATapOnItsButton) {
   Instantiate(TutorialTemplate("FirstBuyEnergy"));
   EXPECT_EQ(Follow(), "tut_buy_energy");
   EXPECT_LT(Store().Gem(), gems);
+}
+
+TEST_F(TutorialTest, TheEnergyTutorialsBoxStaysClearOfTheBanner) {
+  StartBefore({"FirstBuyEnergy"}, 10);
+  Ads().ShowBannerAds();
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("BannerAd"); }));
+  driver->Tap("BtnEnergy");
+  AwaitStep("tut_buy_energy");
+  Shot("buy_energy_banner");
+  const Rect banner = driver->Get("BannerAd/Strip").ScreenRect();
+  EXPECT_TRUE(driver->Get("dialogPanel").ScreenRect().Intersection(banner).Empty());
 }
 
 TEST_F(TutorialTest, TheFirstOrdersDetailLeadsToLevelTwo) {
