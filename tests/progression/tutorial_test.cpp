@@ -196,6 +196,9 @@ TEST_F(TutorialTest, TheFirstRechargeIsFree) {
   record.DropItemTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
   const int gems = Store().Gem();
   driver->Tap("4_3");
+  driver->Wait(0.5);
+  EXPECT_EQ(driver->TextOf("txtSpeedUpCost"), "Free");
+  EXPECT_FALSE(driver->Find("btnRechargeOrSpeedUp/Line/Icon"));
   EXPECT_EQ(Follow(), "tut_recharge");
   EXPECT_GT(record.CurrentItemCandrop, 0);
   EXPECT_EQ(Store().Gem(), gems);
