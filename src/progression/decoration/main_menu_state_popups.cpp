@@ -96,7 +96,8 @@ void MainMenuState::CallBackShowRelax() {
 void MainMenuState::CheckShowStory_OpenRes2() { StartTutorialOnce("Story_OpenRes2", pfStory_OpenRes2); }
 
 void MainMenuState::ShowRateUsTemplate() {
-  RateUsController::Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true);
+  if (auto* rating = RateUsController::Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true))
+    rating->leadsToStarterOffer = false;
 }
 
 }  // namespace tavora
