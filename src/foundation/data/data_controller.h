@@ -144,8 +144,6 @@ class DataController : public Singleton<DataController>, public ITimer {
   bool IsContainInListBubbleID(const std::string& ID) const;
   void AddListBubbleID(const std::string& ID) { listBubbleID.push_back(ID); }
   void RemoveListBubbleID(const std::string& ID);
-  /// Whether one of the item shop's slots offers this id.
-  static bool CheckSaleItem(const std::string& id);
 
   // Tables.
   std::vector<GameTask> ListGameTasks;
@@ -190,6 +188,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   void RememberHighestLevel();
   void GrantOfflineEnergy();
   void RefreshDailyFeatures();
+  void PrepareLevels();
+  bool LevelsFindTheirOrders() const;
   void ResumeTutorialsCutShort();
   void OpenRestaurant();
   void OpenTask(const std::string& TaskID);
