@@ -17,6 +17,13 @@ namespace {
 
 using Offers = ShopTest;
 
+// A relax corner whose steps pay these coins.
+std::string CoinLadder(std::initializer_list<const char*> coins) {
+  Packs ladder;
+  for (const char* amount : coins) ladder.packs.push_back({.Items = {{"Coin", amount}}});
+  return json::Dump(ladder);
+}
+
 TEST_F(Offers, TheStarterOfferMovesToItsSecondPackAndEndsWhenBought) {
   Start(3);
   EXPECT_FALSE(driver->Find("goStarterPackIcon"));
@@ -124,10 +131,7 @@ TEST_F(Offers, ADoubleTapBuysEnergyOrExchangesGemsOnce) {
 }
 
 TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
-  Packs ladder;
-  for (const char* coins : {"1", "20", "300", "4000", "50000", "600000"})
-    ladder.packs.push_back({.Items = {{"Coin", coins}}});
-  SetTable("relax_corner", json::Dump(ladder));
+  SetTable("relax_corner", CoinLadder({"1", "20", "300", "4000", "50000", "600000"}));
   Start();
   Store().SetGold(0);
   Press("RightIcons", "RelaxCornerIcon");
@@ -150,9 +154,7 @@ TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
 
 // The step is the one due when the video pays: a day that turns meanwhile starts the ladder again.
 TEST_F(Offers, TheRelaxCornerPaysTheStepDueWhenItsVideoEnds) {
-  Packs ladder;
-  for (const char* coins : {"1", "20", "300"}) ladder.packs.push_back({.Items = {{"Coin", coins}}});
-  SetTable("relax_corner", json::Dump(ladder));
+  SetTable("relax_corner", CoinLadder({"1", "20", "300"}));
   Start();
   Store().SetGold(0);
   Press("RightIcons", "RelaxCornerIcon");
@@ -172,9 +174,14 @@ TEST_F(Offers, TheRelaxCornerPaysTheStepDueWhenItsVideoEnds) {
   EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), 1);
 }
 
-TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchStillEndsTheLadder) {
+TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchPaysWhatWasLeftAndEndsTheLadder) {
+  SetTable("relax_corner", CoinLadder({"1", "20", "300", "4000"}));
   Start();
+  Store().SetGold(0);
   Press("RightIcons", "RelaxCornerIcon");
+  Press("RelaxCorner", "watchAdsBtn");
+  FinishVideo();
+  CloseRewards();
   Press("RelaxCorner", "buyRestBtn");
   static_cast<StandInStore&>(Service<InAppStore>()).stalled = true;
   ConfirmPurchase();
@@ -182,6 +189,7 @@ TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchStillEndsTheLadder) {
 
   StartGame();
   driver->Wait(1.1);
+  EXPECT_EQ(Store().Gold(), 4321);
   EXPECT_EQ(Prefs().GetInt(product_id::kRelaxCanvas), 1);
   EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), std::ssize(RelaxCornerController::ReadLadder().packs));
   Press("RightIcons", "RelaxCornerIcon");
