@@ -177,6 +177,29 @@ TEST_F(Rewards, ThePopupGrantsOnceLaysOutRowsOfThreeAndFliesOnClosing) {
   EXPECT_EQ(driver->TextOf("rubyText"), "12");
 }
 
+TEST_F(Rewards, TheCountersTakeInAPopupsCurrencyOnlyAsItLandsAndNeverStepBack) {
+  StartAtLevel(2, [](GameData&) {
+    Store().SetEnergy(20);
+    Store().SetGold(100);
+  });
+  const Ref panel = Instantiate<RewardPanelController>(Assets().FindTemplate(kRewardPanelAddress));
+  panel->SetUpData({{"Energy", "2"}, {"204_4_2", "1"}});
+  driver->Wait(1.5);
+  EXPECT_EQ(Store().Energy(), 22);
+  EXPECT_EQ(driver->TextOf("energyText"), "20") << "not before Collect";
+  EXPECT_EQ(driver->TextOf("goldText"), "100");
+  driver->Tap("RewardPanel/Body/BtnClose");
+  std::vector<int> energy, gold;
+  for (int frame = 0; frame < 180; ++frame) {
+    driver->Frame();
+    energy.push_back(std::stoi(driver->TextOf("energyText")));
+    gold.push_back(std::stoi(driver->TextOf("goldText")));
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(energy) && std::ranges::is_sorted(gold));
+  EXPECT_EQ(energy.back(), 22);
+  EXPECT_EQ(gold.back(), 103) << "the coin item flies as its three coins";
+}
+
 TEST_F(Rewards, ACardSellsWhatItShowsAndNeverWhatItShowedBefore) {
   SetTable("Shop_Item_Config", R"([{"ID":"2_1_3","Cost":[{"Key":"Gem","Value":"9"}]},{"ID":"2_1_4"},
     {"ID":"2_1_5","Cost":[{"Key":"Gem","Value":"9"},{"Key":"Coin","Value":"90"}]}])");
