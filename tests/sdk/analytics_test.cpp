@@ -193,6 +193,53 @@ TEST_F(AnalyticsTest, SessionsAreReportedOnPauseAndQuitAndAdvertisementsCount) {
   EXPECT_THAT(SessionReports(), ElementsAre("5 True", "3 False", "27 False"));
 }
 
+TEST_F(AnalyticsTest, AnAdvertisementThatDoesNotPauseLeavesTheNextPauseOrdinary) {
+  LogIn();
+  driver->Wait(5);
+  Core().MarkAdPause();
+  driver->Wait(3);
+  Core().OnApplicationResume();
+  driver->Wait(2);
+  driver->Away(20);
+  driver->Wait(1);
+  Quit();
+  EXPECT_THAT(SessionReports(), ElementsAre("10 True", "1 False"));
+}
+
+TEST_F(AnalyticsTest, TheFirstSessionIsSpentOnlyByAReportThatArrives) {
+  StartCore();
+  driver->Wait(3);
+  Quit();
+  EXPECT_THAT(SessionReports(), ElementsAre());
+  LogIn();
+  server.Answer(kSessionTimePath, {500});
+  driver->Wait(2);
+  driver->Away(10);
+  server.Intercept(nullptr);
+  driver->Wait(4);
+  driver->Away(10);
+  driver->Wait(1);
+  driver->Away(10);
+  EXPECT_THAT(SessionReports(), ElementsAre("2 True", "4 True", "1 False"));
+}
+
+TEST_F(AnalyticsTest, ALevelIsTimedFromItsFirstStartAcrossOrdersAndLaunches) {
+  const auto log = [](LevelTrackingStatus status) { VekAnalytics::LevelLog("3", status, "g", "u", "s"); };
+  LogIn();
+  log(LevelTrackingStatus::start);
+  driver->Wait(4);
+  log(LevelTrackingStatus::start);  // as the re-check after a finished order does
+  driver->Wait(3);
+  Quit();
+  LogIn();
+  log(LevelTrackingStatus::start);
+  driver->Wait(2);
+  log(LevelTrackingStatus::win);
+  Drain();
+  EXPECT_THAT(Describe(server.Events("level_log").back()),
+              testing::StartsWith("currentLevel=3 levelStatus=win duration=9"));
+}
+
 TEST_F(AnalyticsTest, AClockSetBackDuringAnAdvertisementTakesNoPlayTimeAway) {
   LogIn();
   driver->Wait(5);

@@ -201,8 +201,12 @@ void VekAnalytics::SessionTimeLog(bool isNewUser) {
   const int duration = VekSessionTime::GetDuration();
   VekCoreBase* core = VekCoreBase::GetInstance();
   if (duration <= 0 || !core) return;
-  const bool isFirstReport = VekSessionTime::IsFirstSessionTime();
-  core->Send(core->Get(LogSessionTimeUrl(duration, isNewUser && isFirstReport)));
+  const bool isFirstReport = isNewUser && VekSessionTime::IsFirstSessionTime();
+  // A report that does not arrive, such as one made while logged out, leaves the first session to the next one.
+  const auto spend = [isFirstReport](const std::string&) {
+    if (isFirstReport) VekSessionTime::SpendFirstSessionTime();
+  };
+  core->Send(core->Get(LogSessionTimeUrl(duration, isFirstReport)), SuccessCallback<std::string>(spend));
 }
 
 std::string VekAnalytics::LogSessionTimeUrl(int duration, bool isFirstSessionTime) {
