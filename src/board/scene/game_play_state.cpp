@@ -97,7 +97,7 @@ void GamePlayState::OnLoadingCompleted() {
 
 void GamePlayState::StartFirstDueTutorial() {
   const int level = Store().Level();
-  const bool chestOnOffer = Prefs().GetInt(supply_key::kVideo, -1) != DateTime::Now().DayOfYear();
+  const bool chestOnOffer = DailyOfferElement::IsOfferActive(supply_key::kVideo);
   const std::pair<const char*, bool> chain[] = {
       {"3_1_3", true},
       {kQueueTutorial, static_cast<bool>(GamePlayController::Instance().goInQueue)},

@@ -9,7 +9,6 @@
 #include "engine/host/device.h"
 #include "engine/io/settings.h"
 #include "foundation/core/scene_controller.h"
-#include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/settings/languages_panel.h"
@@ -113,7 +112,7 @@ void DataController::LoadLocalData() {
 void DataController::RefreshDailyFeatures() {
   DailyTasksManager& daily = DailyTasksManager::Instance();
   daily.SetUpListItemTaskRequiredType();
-  if (ToolHelper::IsPassNextDay(gameData.SaveTime)) return daily.ResetNewDayData();
+  if (daily.IsNewDay()) return daily.ResetNewDayData();
   gameData.ListCurrentDailyTasks.empty() ? daily.ResetDailyTask() : daily.CheckDailyTaskTimeOut();
   if (gameData.ListDailyMission.empty()) DailyMissionsController::Instance().ReSetDailyMissions();
 }

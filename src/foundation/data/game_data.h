@@ -71,6 +71,9 @@ struct GameData {
   int BuyEnergyByGem = 0;
   /// Mission milestones claimed today.
   int DailyMissionMilstone = 0;
+  /// The day of the last daily reset, which the daily orders, missions and energy price belong to. 0 in a record from
+  /// before it was kept, which goes by its `SaveTime`.
+  int DayOfDailyReset = 0;
 
   void Fields(json::Archive& archive);
   void ResetListDailyMission() { ListDailyMission.clear(); }
