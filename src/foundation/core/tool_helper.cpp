@@ -22,6 +22,8 @@ DateTime ConvertFromUnixTime(double timeStamp) {
 
 int SecondsBetween(double timeStamp, double now) { return Utils::Saturated(now - timeStamp); }
 
+double ConvertToUtcTimeNow() { return ConvertToUnixTime(DateTime::UtcNow()); }
+
 int Today() { return DayOf(ConvertToUnixTimeNow()); }
 
 int DayOf(double timeStamp) {

@@ -21,6 +21,8 @@ namespace ToolHelper {
 
 double ConvertToUnixTimeNow();
 double ConvertToUnixTime(DateTime dateTime);
+/// The same count of seconds on the UTC clock, which a change of summer time or of time zone does not move.
+double ConvertToUtcTimeNow();
 /// A stamp outside the calendar is reported to analytics and reads as 2000-01-01.
 DateTime ConvertFromUnixTime(double timeStamp);
 /// Whole seconds from a stamp to `now`, toward zero and held within 32 bits.

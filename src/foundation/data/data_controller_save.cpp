@@ -105,7 +105,8 @@ void DataController::ResetGameDataFromBackUp() {
 void DataController::ResetData() {
   gameData = {};
   gameData.collectibles = json::Parse<Collectibles>(Assets().Table("collectible_data")).collectibles;
-  gameData.EnergyTimeStamp = gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+  gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+  StartEnergyPeriod();
   gameData.IIDOnBoard = Services().GetFirstBoardData().Parse<ItemRecords>();
   if (const PlayerLevelData* first = GetPlayerLevelData(1)) gameData.CurrentTasks = first->TaskRequire;
   gameData.ListInitItemIDs = Services().GetFirstDropsData().Parse<std::vector<InitItemIDs>>();

@@ -11,7 +11,7 @@ void GameData::Fields(json::Archive& archive) {
                CheckFADoneTasks, CurrentUnlockItemLevel, Tutorials, decorationStates, collectibles, ListDiscoveryID,
                ListCurrentDailyTasks, ListDailyMission, EnergyTimeStamp, unlimitedEnergyTimeStamp, unlimitedEnergyTime,
                Level, Day, InventorySlot, SaveTime, userID, CurrentUnlockChest, PlayerTier, AdsSpeedUpTimeStamp,
-               user_iap_value, BuyEnergyByGem, DailyMissionMilstone, DayOfDailyReset);
+               user_iap_value, BuyEnergyByGem, DailyMissionMilstone, DayOfDailyReset, EnergyTimeStampUtc);
 }
 
 }  // namespace tavora

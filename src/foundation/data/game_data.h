@@ -53,6 +53,8 @@ struct GameData {
   std::vector<KeyValue> ListDailyMission;
   /// The start of the running regeneration period.
   double EnergyTimeStamp = 0;
+  /// The same moment on the UTC clock; 0 in a record from before it was kept.
+  double EnergyTimeStampUtc = 0;
   /// `unlimitedEnergyTime` seconds were left at this moment.
   double unlimitedEnergyTimeStamp = 0;
   int unlimitedEnergyTime = 0;
