@@ -71,8 +71,6 @@ TEST_F(Utilities, TimeTextsAndDays) {
   EXPECT_EQ(ToolHelper::ToDateTime("2023-02-29").Year(), 1);
 }
 
-
-
 TEST(Scramble, WorksPerSixteenBitUnitAndIsItsOwnInverse) {
   // U+1F370 is the units D83C DF70; with the keys 'B' and 'C' they become D87E DF33, which is U+2FB33.
   const std::string scrambled = Utils::XOROperator("A\U0001F370é", "ABCDEFGHI");

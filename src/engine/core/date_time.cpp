@@ -78,6 +78,14 @@ DateTime WallClock::Local() const {
   return utc.AddSeconds(SystemOffsetAt(utc));
 }
 
+// The offset is taken at the moment found with today's, then at the moment that one gives: a local time in the hour
+// that summer time skips or repeats gets one of the two readings.
+DateTime WallClock::UtcOf(DateTime local) const {
+  if (virtualNow) return local.AddSeconds(-utcOffset);
+  const DateTime guess = local.AddSeconds(-SystemOffsetAt(Utc()));
+  return local.AddSeconds(-SystemOffsetAt(local.AddSeconds(-SystemOffsetAt(guess))));
+}
+
 void WallClock::Advance(double seconds) {
   if (virtualNow) virtualNow->seconds += seconds;
 }

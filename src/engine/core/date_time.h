@@ -51,6 +51,8 @@ class WallClock {
 
   DateTime Local() const;
   DateTime Utc() const;
+  /// The UTC reading of a local one, by the offset in force at that moment, which may differ from today's.
+  DateTime UtcOf(DateTime local) const;
   /// Moves a virtual clock; the system's moves by itself.
   void Advance(double seconds);
   /// Sets how far a virtual clock's local time, which `Advance` moves, is ahead of UTC; a change of summer time or of
