@@ -4,6 +4,7 @@
 #include "economy/ads/player_classify_controller.h"
 #include "economy/ads/ump_manager.h"
 #include "economy/pass/event_pass_data_controller.h"
+#include "economy/pass/event_pass_rules.h"
 #include "economy/store/iap_silent_processer.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
@@ -67,6 +68,7 @@ void DataController::Start() {
 void DataController::LoadData(bool loadSceneDeco) {
   PrepareGameData();
   LoadLocalData();
+  event_pass::BeginSeasonIfNew();
   LoadVersiondata();
   IAPSilentProcesser::Instance().canProcessIAP = true;
   StartServiceSdk();
