@@ -16,8 +16,9 @@ void StandInStore::Initialize(std::vector<ProductDefinition> definitions) {
   products = std::move(definitions);
   try {
     books = json::Parse<Books>(DataFolder().Read(kFileName).value_or("{}"));
-  } catch (const json::Error& error) {
-    LogWarning("Cannot read {}: {}", kFileName, error.what());
+  } catch (const std::runtime_error& error) {
+    // A real store keeps its own books; this one can only say that the purchases left in them are not reported.
+    DataFolder().KeepDamaged(kFileName, error.what(), "empty books, without its unfinished purchases", LogLevel::Error);
   }
   initialized = true;
   ReportUnfinished();

@@ -25,8 +25,8 @@ std::string WithoutEmoji(const std::string& text) {
 StandInNotifications::StandInNotifications(Template recipe) : bannerTemplate(std::move(recipe)) {
   try {
     scheduled = json::Parse<std::vector<Notification>>(DataFolder().Read(kScheduleFile).value_or("[]"));
-  } catch (const json::Error& error) {
-    LogWarning("The notification schedule cannot be read: {}", error.what());
+  } catch (const std::runtime_error& error) {
+    DataFolder().KeepDamaged(kScheduleFile, error.what(), "an empty schedule");
   }
 }
 

@@ -34,8 +34,11 @@ StoredRemoteConfig::StoredRemoteConfig(const std::optional<std::string>& activeN
     : source(ReadSettings<RemoteSettings>().remoteConfig) {
   if (activeNow) active = ParseValues(*activeNow);
   if (activeNow || source.empty()) return;
-  Guarded("the stored remote configuration",
-          [&] { active = ParseValues(DataFolder().Read(kStoredFile).value_or("{}")); });
+  try {
+    active = ParseValues(DataFolder().Read(kStoredFile).value_or("{}"));
+  } catch (const std::exception& error) {
+    DataFolder().KeepDamaged(kStoredFile, error.what(), "the tables that come with the game");
+  }
 }
 
 void StoredRemoteConfig::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {

@@ -227,6 +227,9 @@ TEST_F(InfoBarTest, OpensOneChestAtATimeAndHurriesIt) {
   Shot("bar_chest");
   driver->Tap("BtnOpenChest");
   Shot("bar_opening");
+  std::erase(Store().GetGameData().Tutorials, InfoDetailController::kRechargeTutorial);
+  EXPECT_THAT(ButtonsFor("0_0"), ElementsAre("btnRechargeOrSpeedUp")) << "the recharge tutorial is no chest's";
+  EXPECT_EQ(driver->TextOf("txtBtnSpeedUpTitle"), "10:00");
   EXPECT_THAT(ButtonsFor("5_5"), IsEmpty());
   EXPECT_THAT(driver->TextOf("txtInfoDes"), HasSubstr(Tr("txt_info_open_1_chest")));
 

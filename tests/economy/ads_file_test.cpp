@@ -54,18 +54,25 @@ TEST_F(AdsFile, ADamagedFileIsLoggedAndReplaced) {
     StartWith(bytes);
     ExpectError("ads_data.dat");
     EXPECT_EQ(ReadFile(File()), fresh);
+    EXPECT_EQ(ReadFile(Path(File()) += ".damaged"), bytes);
   }
 }
 
-TEST_F(AdsFile, IsRekeyedOnlyWhenTheClassListsMorePlacements) {
+TEST_F(AdsFile, IsMatchedToThePlacementsByName) {
   const std::pair<std::string, std::string> cases[] = {
       {"{}", "A0B0"},
       {R"({"adsCollection":[{"adsName":"B","adsCount":3}]})", "A0B3"},
-      {R"({"adsCollection":[{"adsName":"Old","adsCount":1},{"adsName":"B","adsCount":3}]})", "Old1B3"}};
+      {R"({"adsCollection":[{"adsName":"Old","adsCount":1},{"adsName":"B","adsCount":3}]})", "A0B3"},
+      {R"({"adsCollection":[{"adsName":"X","adsCount":1},{"adsName":"Y","adsCount":1},{"adsName":"Z"}]})", "A0B0"}};
   for (const auto& [stored, counts] : cases) {
     StartWith(WriteStringRecord(stored));
-    EXPECT_EQ(Counts(), counts);
+    // Other placements that the game asked about at the launch follow.
+    EXPECT_THAT(Counts(), testing::StartsWith(counts)) << stored;
   }
+  // A placement that the class took up since the load counts its views, and keeps them.
+  Ads().OnWatchAdsCompleted("C");
+  EXPECT_FALSE(Ads().CanShowAdsWithQuota("C"));
+  EXPECT_THAT(Counts(), testing::EndsWith("C1"));
 }
 
 }  // namespace

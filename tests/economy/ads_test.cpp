@@ -70,8 +70,9 @@ TEST_F(Advertising, QuotaAndCooldownGoByTheDayAndTheLastView) {
   EXPECT_FALSE(Ads().HasCooldown("Video"));
   EXPECT_TRUE(Ads().CanShowAds("Video")) << "asking for the cooldown forgets a count of long ago";
 
+  // A placement that the class does not list keeps its count, under the default rule of one view.
   Ads().OnWatchAdsCompleted("Unlisted");
-  EXPECT_TRUE(Ads().CanShowAds("Unlisted"));
+  EXPECT_FALSE(Ads().CanShowAds("Unlisted"));
 }
 
 TEST_F(Advertising, InterstitialsArePacedByClassActionsAndTime) {

@@ -140,11 +140,15 @@ TEST_F(Offers, AdsGoAwayForASpellOrForGood) {
   Start();
   Press("RightIcons", "RemoveAdsIcon");
   Shot("offer_remove_ads");
+  EXPECT_FALSE(driver->Find("txtSpellLeft"));
   Press("RemoveAdsPanel", "watchAdsBtn");
   FinishVideo();
   EXPECT_TRUE(AdsController::IsInAdFreeSpell());
   EXPECT_EQ(ViewsToday(RemoveAdsPanel::adsName), 0);
+  driver->Wait(60);
   Press("RightIcons", "RemoveAdsIcon");
+  Shot("offer_remove_ads_spell");
+  EXPECT_THAT(driver->TextOf("txtSpellLeft"), testing::MatchesRegex("00:2[89]:[0-9][0-9]"));
   Press("RemoveAdsPanel", "BtnBuy");
   ConfirmPurchase();
   CloseRewards();

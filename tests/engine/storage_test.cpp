@@ -1,5 +1,7 @@
 #include "engine/io/storage.h"
 
+#include <fstream>
+
 #include "engine/io/json.h"
 #include "support/driver_fixture.h"
 
@@ -69,6 +71,31 @@ TEST_F(Commits, PreferencesKeepTheirKindsAndDamagedOnesAreSetAside) {
   Launch();
   EXPECT_FALSE(Prefs().HasKey("int"));
   EXPECT_EQ(ReadFile(DataPath() / "prefs.json.damaged"), "{\"int\":");
+}
+
+TEST_F(Commits, WhatStandsWhereACommitNeedsAFileIsMovedAside) {
+  int value = 10;
+  for (const std::string name : {"commit", "record", "record.new", "prefs.json.tmp", "commit.tmp"}) {
+    std::filesystem::remove(DataPath() / name);
+    std::filesystem::create_directories(DataPath() / name / "inside");
+    Change(++value);
+    driver->Frame();
+    EXPECT_EQ(ReadFile(DataPath() / "record"), std::to_string(value)) << name;
+    EXPECT_TRUE(std::filesystem::exists(DataPath() / (name + ".damaged") / "inside")) << name;
+    std::filesystem::remove_all(DataPath() / (name + ".damaged"));
+  }
+}
+
+TEST_F(Commits, AFileLargerThanAnyTheGameWritesIsDamaged) {
+  const std::string huge(17 << 20, '\n');
+  for (const char* name : {"record", "commit"}) std::ofstream(DataPath() / name, std::ios::binary) << huge;
+  EXPECT_THROW(DataFolder().Read("record"), DamagedFile);
+  Launch();
+  EXPECT_FALSE(std::filesystem::exists(DataPath() / "commit"));
+  EXPECT_EQ(std::filesystem::file_size(DataPath() / "commit.damaged"), huge.size());
+  Change(5);
+  driver->Frame();
+  EXPECT_EQ(DataFolder().Read("record"), "5");
 }
 
 TEST_F(Commits, ASecondUserOfTheFolderIsRefused) { EXPECT_THROW(FolderLock{DataPath()}, std::runtime_error); }

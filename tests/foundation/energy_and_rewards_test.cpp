@@ -1,4 +1,6 @@
+#include "economy/store/iap_pack_helper.h"
 #include "foundation/core/tool_helper.h"
+#include "foundation/rewards/payout.h"
 #include "foundation/rewards/reward_flights.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/ui_controller.h"
@@ -130,6 +132,44 @@ TEST_F(Rewards, AnOrderPaysAtOnceAndTheCountersCatchUp) {
   driver->Wait(1.2);
   EXPECT_EQ(driver->TextOf("goldText"), "116");
   EXPECT_EQ(UIController::Instance().flights->ChildCount(), 0);
+}
+
+// Every reward list that the shipped tables hold, each entry with where it comes from.
+std::vector<std::pair<std::string, KeyValue>> ShippedRewards() {
+  std::vector<std::pair<std::string, KeyValue>> entries;
+  const auto add = [&](const std::string& where, const RewardList& rewards) {
+    for (const KeyValue& reward : rewards) entries.emplace_back(where, reward);
+  };
+  for (const auto& task : json::Parse<std::vector<GameTask>>(Assets().Table("task_data")))
+    add(task.TaskID, task.Rewards);
+  for (const auto& daily : json::Parse<std::vector<DailyGameTask>>(Assets().Table("DailyTask")))
+    add(daily.GameTask.TaskID, daily.GameTask.Rewards);
+  for (const auto& level : json::Parse<std::vector<PlayerLevelData>>(Assets().Table("Level_Data")))
+    add(fmt::format("level {}", level.Level), level.Rewards);
+  for (const auto& milestone : json::Parse<std::vector<MilestonesData>>(Assets().Table("Milestones_Data")))
+    add(fmt::format("milestone {}", milestone.ID), milestone.Rewards);
+  for (const auto& discovery : json::Parse<std::vector<DiscoveryReward>>(Assets().Table("DiscoveryRewards")))
+    add(fmt::format("discovery {}", discovery.Level), discovery.Rewards);
+  for (const char* table : {"IAP_Config", "relax_corner"})
+    for (const Pack& pack : json::Parse<Packs>(Assets().Table(table)).packs) add(pack.PackID, pack.Items);
+  return entries;
+}
+
+TEST_F(Rewards, EveryCardOfTheTablesShowsWhatItsGrantPays) {
+  StartAtLevel(2);
+  const auto entries = ShippedRewards();
+  ASSERT_GT(entries.size(), 100u);
+  for (const auto& [where, reward] : entries) {
+    SCOPED_TRACE(where + ": " + reward.Key + " x " + reward.Value);
+    const std::array before{Store().Gold(), Store().Gem(), Store().Energy(), Store().CountItemInQueue()};
+    PayReward(reward, {});
+    const std::array after{Store().Gold(), Store().Gem(), Store().Energy(), Store().CountItemInQueue()};
+    const ShownReward shown = ShownRewardOf(reward);
+    const auto currency = CurrencyOfKey(shown.key);
+    // In the order of Currency, then the queue.
+    const size_t changed = currency ? static_cast<size_t>(*currency) : 3;
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i] - before[i], i == changed ? shown.amount : 0) << i;
+  }
 }
 
 TEST_F(Rewards, AnItemFliesStraightToItsPointShrinkingAndIsGoneOnLanding) {

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/storage.h"
 #include "foundation/core/utils.h"
 #include "support/game_fixture.h"
 
@@ -11,11 +12,34 @@ constexpr const char* kKey = "123456789";
 
 class Save : public GameTest {
  protected:
-  Save() { options.game.engine.settingsOverrides.push_back(fmt::format(R"({{"saveKey":"{}"}})", kKey)); }
+  Save() {
+    options.game.engine.settingsOverrides.push_back(fmt::format(R"({{"saveKey":"{}"}})", kKey));
+    beforeBoot = [this] {
+      World::Current().log.Listen(listener, [this](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) warnings.push_back(line);
+      });
+    };
+  }
   void Overwrite(const std::string& name, const std::string& bytes) {
     std::ofstream(DataPath() / name, std::ios::binary) << bytes;
   }
+  void Overwrite(const std::string& name, const GameData& record) {
+    Overwrite(name, Utils::XOROperator(json::Dump(record), kKey));
+  }
   std::string Contents(const std::string& name) { return ReadFile(DataPath() / name).value_or("(missing)"); }
+  /// The warnings logged since the last call that hold `fragment`.
+  std::vector<std::string> Warnings(const std::string& fragment) {
+    std::vector<std::string> found;
+    std::ranges::copy_if(warnings, std::back_inserter(found),
+                         [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    warnings.clear();
+    return found;
+  }
+
+  std::vector<std::string> warnings;
+
+ private:
+  Tracked listener;
 };
 
 TEST_F(Save, AFirstLaunchWritesTheFieldsInOrderAndARestartFindsUnsavedChanges) {
@@ -66,6 +90,117 @@ TEST_F(Save, ADamagedSaveIsKeptAndEndsInTheBackupThenInANewGame) {
   Store().SetGold(5);
   Restart();
   EXPECT_EQ(Store().Gold(), 5) << "the new game must not count as rolled back";
+}
+
+TEST_F(Save, AFieldOutsideItsRangeIsBroughtIntoItAndTheInventoryOpens) {
+  for (const auto& [slots, loaded] : {std::pair{-1, 3}, {40, 32}}) {
+    size_t queued = 0;
+    StartAtLevel(3, [&](GameData& record) {
+      Prefs().SetInt("CURRENT_PLAYER_LEVEL", 3);
+      queued = record.ListItemInQueue.size();
+      record.InventorySlot = slots;
+      record.Level = -3;
+      record.IIDInInventory.push_back(Item("1_1_1", 0, 0, static_cast<ITEM_STATUS>(9)));
+      record.IIDOnBoard.front()->Point = {20, 20};
+      record.IIDOnBoard.push_back(Item("1_1_2", record.IIDOnBoard.back()->Point.X, record.IIDOnBoard.back()->Point.Y));
+      Store().SetGold(-500);
+      Store().SetGem(-5);
+    });
+    const GameData& record = Store().GetGameData();
+    EXPECT_EQ(record.InventorySlot, loaded);
+    EXPECT_EQ(record.Level, 3);
+    EXPECT_EQ(record.IIDInInventory.back()->ITEM_STATUS, ITEM_STATUS::NONE);
+    EXPECT_GE(Store().Gold(), 0);
+    EXPECT_EQ(Store().Gem(), 0);
+    ASSERT_EQ(record.ListItemInQueue.size(), queued + 2);
+    EXPECT_EQ(record.ListItemInQueue.back()->ID, "1_1_2");
+    EXPECT_EQ(Warnings("data.dat is out of range").size(), 7u);
+
+    GoTo(kMergeScene);
+    driver->Tap("BtnInventory");
+    driver->Wait(0.5);
+    EXPECT_EQ(driver->TextOf("BtnInventory/Count"), fmt::format("{}/{}", record.IIDInInventory.size(), loaded));
+    Shot(fmt::format("inventory_of_{}_slots", slots));
+    Quit();
+  }
+}
+
+TEST_F(Save, ABackupIsTestedBeforeItIsUsedAndTwoEmptyBoardsGetTheFirstOne) {
+  StartAtLevel(3, [](GameData&) { Store().SetGold(777); });
+  GameData empty = SavedRecord();
+  empty.IIDOnBoard.clear();
+  GameData good = SavedRecord();
+  good.Level = 4;
+  Quit();
+  // An empty board falls to a sound backup; with both empty, the newer record is played on a first board.
+  for (const auto& [backup, level] : {std::pair{good, 4}, {empty, 3}}) {
+    Overwrite("data.dat", empty);
+    Overwrite("dataBackUp.dat", backup);
+    StartGame();
+    EXPECT_EQ(Store().Level(), level);
+    EXPECT_EQ(Store().Gold(), 777);
+    EXPECT_FALSE(Store().GetGameData().IIDOnBoard.empty());
+    EXPECT_EQ(Contents("data.dat.damaged"), Utils::XOROperator(json::Dump(empty), kKey));
+    Restart();
+    EXPECT_EQ(Store().Level(), level) << "the next launch keeps it";
+    EXPECT_FALSE(Store().GetGameData().IIDOnBoard.empty());
+    Kill();
+  }
+}
+
+TEST_F(Save, EveryDamagedFileIsKeptAndItsLineSaysWhatTookOverWithoutItsBytes) {
+  StartGame();
+  Quit();
+  const std::string junk = "\x01secret\xFF";
+  const std::pair<std::string, std::string> files[] = {{"data.dat", "the backup"},
+                                                       {"ads_data.dat", "fresh counters"},
+                                                       {"store_stand_in.json", "empty books"},
+                                                       {"notifications.json", "an empty schedule"},
+                                                       {"prefs.json", "empty preferences"}};
+  for (const auto& [name, replacement] : files) Overwrite(name, junk);
+  testing::internal::CaptureStderr();
+  StartGame();
+  const std::vector<std::string> lines = Split(testing::internal::GetCapturedStderr(), '\n');
+  ExpectError("store_stand_in.json");
+  for (const auto& [name, replacement] : files) {
+    EXPECT_EQ(Contents(name + ".damaged"), junk) << name;
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [&](const std::string& line) {
+                                      return line.find(name + " cannot be used") != std::string::npos &&
+                                             line.find(replacement) != std::string::npos;
+                                    }),
+              1)
+        << name;
+  }
+  EXPECT_TRUE(
+      std::ranges::none_of(lines, [](const std::string& line) { return line.find("secret") != std::string::npos; }));
+}
+
+TEST_F(Save, WhenSavingKeepsFailingThePlayerIsToldOnceAndPlayGoesOn) {
+  StartAtLevel(3);
+  auto failing = std::make_shared<bool>(true);
+  DataFolder().disk.beforeStep = [failing](std::string_view) {
+    if (*failing) throw std::runtime_error("no space left on the device");
+  };
+  for (int save = 0; save < 6; ++save) {
+    Store().AddGold(1);
+    Store().SaveData();
+    driver->Wait(5.1);
+  }
+  ExpectError("no space left");
+  EXPECT_EQ(driver->TextOf("messageText"),
+            "Your progress cannot be saved right now. Free some space on your device; the game keeps trying.");
+  Shot("saving_fails");
+  driver->Tap("BtnClose");
+  driver->Wait(1);
+  driver->Wait(20);
+  EXPECT_FALSE(driver->Find("MessagePanel")) << "told once";
+  *failing = false;
+  const int gold = Store().Gold();
+  driver->Wait(5.1);
+  Kill();
+  StartGame();
+  EXPECT_EQ(Store().Gold(), gold);
 }
 
 TEST_F(Save, AKillBetweenALevelChangeAndItsSaveLosesNothingEarlier) {

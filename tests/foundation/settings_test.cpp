@@ -1,4 +1,5 @@
 #include "engine/assets/localization.h"
+#include "engine/ui/image.h"
 #include "foundation/account/account_controllers.h"
 #include "foundation/account/login_panel_controller.h"
 #include "foundation/core/audio_controller.h"
@@ -66,7 +67,14 @@ TEST_F(SettingsTest, FiveStarsLeadToTheStoreAndFewerToFeedback) {
   StartAtLevel(3);
   OpenSettings();
   TapAndWait("BtnRateUs");
+  const auto lit = [&] {
+    std::string stars;
+    for (int i = 1; i <= 5; ++i) stars += driver->Get(fmt::format("Star{}", i)).Get<Image>()->grey ? '-' : '*';
+    return stars;
+  };
+  EXPECT_EQ(lit(), "-----") << "none is lit before the player chooses";
   driver->Tap("Star3");
+  EXPECT_EQ(lit(), "***--");
   Shot("rate_us");
   TapAndWait("feedBackBtn");
   Shot("feedback");

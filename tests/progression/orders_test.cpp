@@ -159,6 +159,10 @@ TEST_F(Orders, AMilestoneIsClaimedOnceAndThenTheLevelShows) {
   driver->Tap("BtnLevel");
   driver->Wait(0.5);
   Shot("level_milestone");
+  std::vector<std::string> shown;
+  for (const NodeReport& node : driver->Tree())
+    if (node.path.find("Contain/") != std::string::npos && node.path.ends_with("txtText")) shown.push_back(node.text);
+  EXPECT_THAT(shown, testing::ElementsAre("x7", "x1")) << "the gem item pays 7";
   driver->Tap("BtnClaimMilestone");
   driver->Tap("BtnClaimMilestone");
   EXPECT_EQ(Store().Gem(), 7);

@@ -1,5 +1,7 @@
 #include "platform/java_bridge.h"
 #include "sdk/sdk_fixture.h"
+#include "sdk/wire/message_pack.h"
+#include "sdk/wire/ticks.h"
 
 namespace tavora::vek {
 namespace {
@@ -29,6 +31,33 @@ TEST_F(LoginTest, RetriesOnlyWhatMayPassAndOnlyWithinItsBudget) {
     driver->Wait(45);
     EXPECT_EQ(Logins() - before, attempts) << reply.status;
     EXPECT_FALSE(Core().IsLoggedIn());
+  }
+}
+
+TEST_F(LoginTest, AReplyTimeThatCannotBeTheServersClockIsIgnoredOnce) {
+  const auto replyAt = [](double secondsAhead) {
+    return PackMessage(
+        LoginResponse{.accessToken = "tk", .utcTime = ToTicks(DateTime::UtcNow().AddSeconds(secondsAhead))});
+  };
+  const std::pair<std::function<std::string()>, double> cases[] = {
+      {[] { return std::string("\x91\xa2tk"); }, 0},
+      {[] { return PackMessage(LoginResponse{.accessToken = "tk"}); }, 0},
+      {[&] { return replyAt(25 * 3600); }, 0},
+      {[&] { return replyAt(-25 * 3600); }, 0},
+      {[&] { return replyAt(-3600); }, -3600}};
+  for (const auto& [reply, ahead] : cases) {
+    StartCore();
+    auto warnings = std::make_shared<int>(0);
+    World::Current().log.Listen(Core(), [warnings](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Warning && line.find("login reply's time") != std::string::npos) ++*warnings;
+    });
+    server.Answer(kLoginPath, {.body = reply()});
+    Core().Init();
+    Settle();
+    ASSERT_TRUE(Core().IsLoggedIn()) << ahead;
+    EXPECT_NEAR(Core().GetServerUtcTime() - DateTime::UtcNow(), ahead, 1) << ahead;
+    EXPECT_EQ(*warnings, ahead == 0 ? 1 : 0) << ahead;
+    Kill();
   }
 }
 

@@ -219,9 +219,10 @@ void InfoDetailController::ShowSellButtons() {
                        !IsOfKind(*idb, {kConsumable, kChest, kFreeSource}));
 }
 
-// Paying to recharge is offered only from its tutorial on, which one particular generator starts.
+// Paying to recharge is offered only from its tutorial on, which one particular generator starts. An opening chest
+// is no recharge: its button carries the time left, which it always shows.
 void InfoDetailController::ApplyRechargeGate() {
-  if (!btnRechargeOrSpeedUp->ActiveSelf()) return;
+  if (!btnRechargeOrSpeedUp->ActiveSelf() || IsOpeningChest()) return;
   const bool oldEnough = Store().Level() >= kFirstRechargeLevel;
   if (oldEnough && Store().IsDoneTutorial(kRechargeTutorial)) return;
   if (!oldEnough || iid->ID != kTutorialGenerator || !iid->IsFree()) return btnRechargeOrSpeedUp->SetActive(false);

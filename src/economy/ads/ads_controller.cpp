@@ -40,7 +40,7 @@ void AdsController::LoadAdsData() {
   try {
     adsDataCollection = json::Parse<AdsDataCollection>(ReadStringRecord(DataFolder().Read(kDataFile).value_or("")));
   } catch (const std::runtime_error& error) {
-    LogError("Cannot read {}: {}", kDataFile, error.what());
+    DataFolder().KeepDamaged(kDataFile, error.what(), "fresh counters", LogLevel::Error);
     return ResetData();
   }
   adsDataCollection.UpdateAdsCollection(Classes().GetAdsSettings().adsSettings);

@@ -40,11 +40,12 @@ void AdsData::ResetAdsCoolDown() { adsTimeStamp = ToolHelper::ConvertToUnixTimeN
 
 AdsData& AdsDataCollection::GetAdsDataByName(const std::string& name) {
   if (AdsData* stored = FindLastNamed(adsCollection, name)) return *stored;
-  return stray = {};
+  // A placement that the class took up since the load still counts its views.
+  return adsCollection.emplace_back(AdsData{name});
 }
 
+// Matched by name: a count kept under another name would leave a placement without one, free of quota and cooldown.
 void AdsDataCollection::UpdateAdsCollection(const std::vector<AdsSetting>& settings) {
-  if (adsCollection.size() >= settings.size()) return;
   std::vector<AdsData> records;
   for (const AdsSetting& setting : settings) {
     const AdsData* stored = FindLastNamed(adsCollection, setting.adsName);

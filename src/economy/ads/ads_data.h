@@ -36,9 +36,9 @@ class AdsDataCollection {
   std::vector<AdsData> adsCollection;
   JSON_FIELDS(adsCollection)
 
-  /// The last record of that name. For an unknown name, a fresh record whose changes are lost at the next such call.
+  /// The last record of that name, added when there is none.
   AdsData& GetAdsDataByName(const std::string& name);
-  /// Takes the settings' names and order, but only when they are more than the records held.
+  /// Takes the settings' names and order, with the counts held under those names; other records are dropped.
   void UpdateAdsCollection(const std::vector<AdsSetting>& settings);
 
   bool CanShowAdsWithQuota(const std::string& name) { return GetAdsDataByName(name).CanShowAdsWithQuota(); }
@@ -49,9 +49,6 @@ class AdsDataCollection {
   void ResetAdsCount(const std::string& name) { SetAdsCount(name, 0); }
   void SetAdsCount(const std::string& name, int adsCount) { GetAdsDataByName(name).adsCount = adsCount; }
   void ResetAdsCoolDown(const std::string& name) { GetAdsDataByName(name).ResetAdsCoolDown(); }
-
- private:
-  AdsData stray;
 };
 
 /// The last element with that `adsName`, or null.

@@ -24,7 +24,7 @@ void DailyOfferIcon::Start() {
 
 void DailyOfferIcon::PackUpdate() {
   countdown.Stop();
-  countdown = StartAsync(CountDownTo(NextNoonOrMidnight(), countdownText, [this] { PackUpdate(); }));
+  countdown = StartAsync(CountDownTo(DailyPackPools::NextChange(), countdownText, [this] { PackUpdate(); }));
   psd = DailyPackPools{{pool1, pool2, pool3}, kFourFromLevel, kSixFromLevel}.Today();
   const bool onOffer = Store().Level() >= kFirstLevel && CheckCanBuyone();
   if (!onOffer || !isInGameMerge) go->SetActive(onOffer);

@@ -1,5 +1,6 @@
 #include "economy/offers/pack_stater_data.h"
 
+#include "economy/offers/offer_clock.h"
 #include "engine/engine.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
@@ -41,5 +42,7 @@ PackStaterData DailyPackPools::Today() const {
   const auto stored = Stored();
   return stored && !ToolHelper::IsPassNextDay(stored->TimeStamp) ? *stored : ResetPackage();
 }
+
+double DailyPackPools::NextChange() { return NextMidnight(); }
 
 }  // namespace tavora

@@ -29,6 +29,8 @@ struct DailyPackPools {
   PackStaterData ResetPackage() const;
   /// The stored record; a new one when that is missing, unreadable or of an earlier day.
   PackStaterData Today() const;
+  /// When today's packs give way to the next day's: every countdown to the change counts to this.
+  static double NextChange();
 };
 
 }  // namespace tavora

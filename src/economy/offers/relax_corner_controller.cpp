@@ -44,10 +44,10 @@ int RelaxRewardElement::Step() const { return GetNode().SiblingIndex() - kNodesB
 void RelaxRewardElement::OnEnable() { indexText->SetText(Step() + 1); }
 
 void RelaxRewardElement::Init(const Pack& pack) {
-  const KeyValue& reward = pack.Items.at(0);
+  const ShownReward reward = ShownRewardOf(pack.Items.at(0));
   const bool done = Step() < RelaxCornerController::CurrentRewardIndex();
-  rewardAmount->SetText("x" + reward.Value);
-  rewardIcon->SetSprite("icon_" + reward.Key);
+  rewardAmount->SetText(reward.AmountText());
+  rewardIcon->SetSprite("icon_" + reward.key);
   tickIcon->SetActive(done);
   indexBackground->SetSprite(indexSprites[done ? 1 : 0]);
 }

@@ -41,6 +41,10 @@ void RemoveAdsPanel::Start() {
   const bool can = CanWatch(adsName);
   watchAdsBtn->SetActive(can);
   watchAdsDisableBtn->SetActive(!can);
+  goSpellLeft->SetActive(AdsController::IsInAdFreeSpell());
+  if (!AdsController::IsInAdFreeSpell()) return;
+  const double end = Prefs().GetFloat(REMOVE_ADS_TIMESTAMP) + AdsController::kAdFreeSeconds;
+  StartRoutine(CountDownTo(end, txtSpellLeft, [row = goSpellLeft] { row->SetActive(false); }));
 }
 
 void RemoveAdsPanel::OnClickWatchAds() {

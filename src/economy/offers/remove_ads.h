@@ -7,6 +7,8 @@
 
 namespace tavora {
 
+class Text;
+
 class RemoveAdsIcon : public Component, public IMessageHandle {
  public:
   Template removeAdsPanelTemplate;
@@ -25,6 +27,9 @@ class RemoveAdsPanel : public Component {
   static constexpr const char* adsName = "remove_interstitial";
 
   Ref<Node> watchAdsBtn, watchAdsDisableBtn;
+  /// The time left of a running ad-free spell, and the row that holds it, shown only while one runs.
+  Ref<Node> goSpellLeft;
+  Ref<Text> txtSpellLeft;
 
   /// The video earns an ad-free spell, and does not count as a view of its placement.
   void OnClickWatchAds();

@@ -39,7 +39,7 @@ void StarterPackController::PackUpdate() {
 
 void StarterPackController::Init() {
   countdown.Stop();
-  countdown = StartAsync(CountDownTo(NextNoonOrMidnight(), countdownText, [this] { PackUpdate(); }));
+  countdown = StartAsync(CountDownTo(DailyPackPools::NextChange(), countdownText, [this] { PackUpdate(); }));
   for (const auto& box : std::exchange(packsActive, {})) box->SetVisible(false);
   const PackStaterData today =
       DailyPackPools{{NamesOf(pool1), NamesOf(pool2), NamesOf(pool3)}, kFourFromLevel, kSixFromLevel}.Today();

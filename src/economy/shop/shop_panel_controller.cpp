@@ -3,6 +3,7 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/offers/buy_energy_controller.h"
 #include "economy/offers/offer_clock.h"
+#include "economy/offers/pack_stater_data.h"
 #include "economy/offers/relax_corner_controller.h"
 #include "economy/offers/relax_corner_icon.h"
 #include "economy/pass/event_pass_rules.h"
@@ -92,7 +93,7 @@ Routine ShopPanelController::SetUp() {
 void ShopPanelController::StartDay() {
   SetUpDailySupplies();
   CheckPigNotification();
-  StartRoutine(CountDownTo(NextMidnight(), txtDailyCountdown2, nullptr));
+  StartRoutine(CountDownTo(DailyPackPools::NextChange(), txtDailyCountdown2, nullptr));
   StartRoutine(CountDownTo(NextMidnight(), txtDailyCountdown, [this] {
     for (auto* supply : GetNode().GetAllInChildren<DailyOfferElement>()) supply->SetUpData();
     StartDay();

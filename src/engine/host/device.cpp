@@ -13,8 +13,17 @@ namespace {
 
 constexpr const char* kDeviceIdFile = "device_id";
 
+std::string ReadDeviceId(Storage& storage) {
+  try {
+    return std::string(Trim(storage.Read(kDeviceIdFile).value_or("")));
+  } catch (const DamagedFile& error) {
+    storage.KeepDamaged(kDeviceIdFile, error.what(), "a new id");
+    return "";
+  }
+}
+
 std::string StoredDeviceId(Storage& storage) {
-  std::string id(Trim(storage.Read(kDeviceIdFile).value_or("")));
+  std::string id = ReadDeviceId(storage);
   if (!id.empty()) return id;
   std::random_device entropy;
   id = Random(std::uint64_t{entropy()} << 32 | entropy()).Guid();

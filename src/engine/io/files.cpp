@@ -72,7 +72,7 @@ void Disk::SyncFolder(const Path& folder) {
 }
 
 void Disk::Replace(const Path& path, std::string_view bytes) {
-  const Path temporary = Path(path) += ".tmp";
+  const Path temporary = Path(path) += kTemporarySuffix;
   Write(temporary, bytes);
   Rename(temporary, path);
   SyncFolder(std::filesystem::absolute(path).parent_path());

@@ -24,8 +24,9 @@ class Disk {
   /// A missing file is fine.
   void Remove(const Path& path);
   void SyncFolder(const Path& folder);
-  /// Writes a temporary file and renames it over `path`.
+  /// Writes a temporary file, `path` with this suffix, and renames it over `path`.
   void Replace(const Path& path, std::string_view bytes);
+  static constexpr const char* kTemporarySuffix = ".tmp";
 
   /// Called before each step with its name; a test throws from it, or ends the process.
   std::function<void(std::string_view step)> beforeStep;

@@ -37,6 +37,13 @@ void RefuseDeepNesting(std::string_view text) {
   }
 }
 
+// The library's message quotes the bytes that it read last, which may be anything that a damaged file holds.
+std::string WithoutQuotedBytes(std::string message) {
+  if (const size_t quote = message.find("; last read:"); quote != std::string::npos) message.resize(quote);
+  if (message.starts_with("[json.exception.")) message.erase(0, message.find("] ") + 2);
+  return message;
+}
+
 }  // namespace
 
 Tree ParseTree(std::string_view text) {
@@ -44,7 +51,7 @@ Tree ParseTree(std::string_view text) {
   try {
     return Tree::parse(text);
   } catch (const Tree::exception& error) {
-    throw Error(error.what());
+    throw Error(WithoutQuotedBytes(error.what()));
   }
 }
 

@@ -11,10 +11,24 @@ constexpr const char* kPreferencesFile = "prefs.json";
 constexpr const char* kMarkerFile = "commit";
 constexpr const char* kPendingSuffix = ".new";
 constexpr double kRetrySeconds = 5;
+// No file that the game writes comes near this. A larger one is damage, and reading it would stall the start.
+constexpr std::uintmax_t kLargestFileBytes = 16 << 20;
+// Failed commits in a row that are no passing fault, after which the player hears that play is not being kept.
+constexpr int kFailuresBeforeNotice = 3;
 
 bool IsPresent(const Path& path) {
   std::error_code ignored;
   return std::filesystem::exists(path, ignored);
+}
+
+// A missing file passes.
+void CheckIsFile(const Path& path) {
+  std::error_code ignored;
+  const auto status = std::filesystem::status(path, ignored);
+  if (!std::filesystem::exists(status)) return;
+  if (!std::filesystem::is_regular_file(status)) throw DamagedFile("it is not a file");
+  if (std::filesystem::file_size(path, ignored) > kLargestFileBytes)
+    throw DamagedFile(fmt::format("it is larger than {} MiB", kLargestFileBytes >> 20));
 }
 
 }  // namespace
@@ -28,15 +42,16 @@ void Storage::LoadPreferences() {
   if (!Exists(kPreferencesFile)) return;
   try {
     prefs.FromJson(Read(kPreferencesFile).value_or(""));
-  } catch (const json::Error& error) {
-    LogWarning("Cannot read the preferences: {}", error.what());
-    KeepDamaged(kPreferencesFile);
+  } catch (const std::runtime_error& error) {
+    KeepDamaged(kPreferencesFile, error.what(), "empty preferences");
   }
 }
 
 std::optional<std::string> Storage::Read(const std::string& name) const {
   const auto pending = staged.find(name);
-  return pending != staged.end() ? pending->second() : ReadFile(folder / name);
+  if (pending != staged.end()) return pending->second();
+  CheckIsFile(folder / name);
+  return ReadFile(folder / name);
 }
 
 bool Storage::Exists(const std::string& name) const { return staged.contains(name) || IsPresent(folder / name); }
@@ -50,12 +65,22 @@ void Storage::Remove(const std::string& name) {
   Guarded("removing a file", [&] { disk.Remove(folder / name); });
 }
 
-void Storage::KeepDamaged(const std::string& name) {
+void Storage::KeepDamaged(const std::string& name, std::string_view reason, std::string_view replacement,
+                          LogLevel level) {
+  const std::string kept = name + ".damaged";
+  WriteLog(level, fmt::format("{} cannot be used ({}): it is kept as {}, and {} took its place", name, reason, kept,
+                              replacement));
   Guarded("keeping a damaged file", [&] {
-    const Path kept = folder / (name + ".damaged");
-    if (const auto bytes = ReadFile(folder / name)) return disk.Replace(kept, *bytes);
-    if (IsPresent(folder / name)) disk.Rename(folder / name, kept);
+    if (IsPresent(folder / name)) disk.Rename(folder / name, folder / kept);
   });
+}
+
+// A folder standing where a commit writes a file would make every commit fail.
+void Storage::MoveAsideUnlessFile(const std::string& name) {
+  std::error_code ignored;
+  const auto status = std::filesystem::status(folder / name, ignored);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    KeepDamaged(name, "it is not a file", "a new file");
 }
 
 void Storage::AfterCommit(Action action) { afterCommit.push_back(std::move(action)); }
@@ -72,16 +97,29 @@ void Storage::Commit() {
     if (!files.empty()) WriteTogether(files);
   } catch (const std::exception& error) {
     retryTime = Time().realNow + kRetrySeconds;
-    return LogError("Saving failed: {}", error.what());
+    return NoteFailure(error.what());
   }
+  if (std::exchange(failuresInARow, 0) > 0) LogInfo("Saving works again");
   staged.clear();
   committedRevision = prefs.Revision();
   for (const Action& action : std::exchange(afterCommit, {})) Guarded("an action after a save", action);
 }
 
+// A full disk or a read-only folder would otherwise fill the log every few seconds.
+void Storage::NoteFailure(const std::string& reason) {
+  if (failuresInARow++ == 0) LogError("Saving failed: {}", reason);
+  if (failuresInARow < kFailuresBeforeNotice || std::exchange(toldOfFailures, true)) return;
+  onSavingFails();
+}
+
 void Storage::WriteTogether(const std::map<std::string, std::string>& files) {
   // An earlier commit that failed after its marker must not have its files mixed with these.
   FinishMarkedCommit();
+  for (const auto& [name, bytes] : files)
+    for (const std::string& needed : {name, name + kPendingSuffix, name + Disk::kTemporarySuffix})
+      MoveAsideUnlessFile(needed);
+  for (const std::string& needed : {std::string(kMarkerFile), kMarkerFile + std::string(Disk::kTemporarySuffix)})
+    MoveAsideUnlessFile(needed);
   if (files.size() == 1) return disk.Replace(folder / files.begin()->first, files.begin()->second);
   std::string names;
   for (const auto& [name, bytes] : files) {
@@ -93,7 +131,12 @@ void Storage::WriteTogether(const std::map<std::string, std::string>& files) {
 }
 
 void Storage::FinishMarkedCommit() {
-  const auto names = ReadFile(folder / kMarkerFile);
+  std::optional<std::string> names;
+  try {
+    names = Read(kMarkerFile);
+  } catch (const DamagedFile& error) {
+    return KeepDamaged(kMarkerFile, error.what(), "the last finished commit");
+  }
   if (!names) return;
   for (const std::string& line : Split(*names, '\n')) {
     const std::string name = Path(line).filename();

@@ -3,13 +3,20 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/world.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 
 namespace tavora {
+
+/// A stored file that cannot be what the game wrote: larger than any it writes, or not a file at all.
+struct DamagedFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class Storage : public System {
  public:
@@ -17,15 +24,17 @@ class Storage : public System {
   explicit Storage(Path folder);
 
   const Path& Folder() const { return folder; }
-  /// A staged file reads as it will be written.
+  /// A staged file reads as it will be written. Throws `DamagedFile`.
   std::optional<std::string> Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
   /// Asks for a commit at the end of this frame; `contents` is called then, so later changes are included.
   void Stage(const std::string& name, std::function<std::string()> contents);
   /// Deletes a file at once, along with anything staged for it. A failure is logged.
   void Remove(const std::string& name);
-  /// Keeps a copy of a file that cannot be used as "<name>.damaged". A failure is logged.
-  void KeepDamaged(const std::string& name);
+  /// Moves a file that cannot be used aside as "<name>.damaged", with a warning that says why and what took its place.
+  /// A failure is logged.
+  void KeepDamaged(const std::string& name, std::string_view reason, std::string_view replacement,
+                   LogLevel level = LogLevel::Warning);
   /// Runs `action` once everything changed so far is safely on the disk.
   void AfterCommit(Action action);
   /// Commits now. A failure is logged, and what was staged is tried again shortly.
@@ -33,6 +42,8 @@ class Storage : public System {
 
   Disk disk;
   Preferences prefs;
+  /// Raised once a launch, when commits keep failing, so that the player can be told that play is not being kept.
+  Event<> onSavingFails;
 
  private:
   void AfterFrame() override;
@@ -40,6 +51,8 @@ class Storage : public System {
   void WriteTogether(const std::map<std::string, std::string>& files);
   void FinishMarkedCommit();
   void LoadPreferences();
+  void MoveAsideUnlessFile(const std::string& name);
+  void NoteFailure(const std::string& reason);
 
   Path folder;
   FolderLock lock;
@@ -47,6 +60,8 @@ class Storage : public System {
   std::vector<Action> afterCommit;
   int committedRevision = 0;
   double retryTime = 0;
+  int failuresInARow = 0;
+  bool toldOfFailures = false;
 };
 
 inline Storage& DataFolder() { return Service<Storage>(); }

@@ -173,10 +173,16 @@ class DataController : public Singleton<DataController>, public ITimer {
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override { OnApplicationFocus(!paused); }
   void OnApplicationQuit() override { OnApplicationFocus(false); }
+  void TellThatSavingFails();
   std::string Encode(const GameData& record) const;
   GameData Decode(const std::string& text) const;
+  /// A record that cannot be read is kept aside, and `replacement` says what takes its place.
+  std::optional<GameData> ReadSaveFile(const std::string& file, std::string_view replacement);
   void ReadRecord();
-  bool IsRecordValid();
+  static std::string RecordProblem(const GameData& record);
+  /// `newer` is the record that failed the test, if one was read.
+  void RestoreFromBackUp(std::optional<GameData> newer);
+  void UseRecord(GameData record);
   void RememberHighestLevel();
   void GrantOfflineEnergy();
   void RefreshDailyFeatures();

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "engine/io/settings.h"
+#include "engine/io/storage.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
@@ -59,6 +60,7 @@ void DataController::OnRegistration() {
 void DataController::Start() {
   Prefs().SetInt("First_Play", 1);
   GlobalTimer::Instance().SubcribeImmortalTimer(*this);
+  DataFolder().onSavingFails.Subscribe(*this, [this] { TellThatSavingFails(); });
   postDataTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
   interstitialCount = Prefs().GetInt("InterstitialCount");
   rewardsCount = Prefs().GetInt("RewardsCount");

@@ -1,9 +1,12 @@
 #include "board/items/ingame_item_data.h"
+#include "engine/engine.h"
 #include "engine/io/storage.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/record_check.h"
+#include "foundation/ui/base_panel.h"
 #include "progression/orders/daily_tasks_manager.h"
 
 namespace tavora {
@@ -37,6 +40,12 @@ void DataController::RememberHighestLevel() {
   if (Prefs().GetInt(kHighestLevelKey, 1) < Level()) Prefs().SetInt(kHighestLevelKey, Level());
 }
 
+// Play goes on: the commits are tried again, and one that passes keeps everything since.
+void DataController::TellThatSavingFails() {
+  if (const Template notice = Assets().FindTemplate(kMessagePanelAddress))
+    MessagePanel::Spawn(notice, Tr("txt_saving_failed"));
+}
+
 void DataController::OnApplicationFocus(bool focused) {
   if (focused || !loaded) return;
   // Quitting after a night in the background would otherwise date the record today, with yesterday's orders in it.
@@ -52,34 +61,46 @@ void DataController::OnTick() {
   Services().PostData();
 }
 
+std::optional<GameData> DataController::ReadSaveFile(const std::string& file, std::string_view replacement) {
+  std::string text;
+  try {
+    text = DataFolder().Read(file).value_or("");
+    GameData record = Decode(text);
+    BringIntoRange(record, file, Prefs().GetInt(kHighestLevelKey, 1));
+    return record;
+  } catch (const std::runtime_error& error) {
+    Services().LogErrorDeserializeData(text, error.what());
+    DataFolder().KeepDamaged(file, error.what(), replacement);
+    return std::nullopt;
+  }
+}
+
 void DataController::ReadRecord() {
   if (!DataFolder().Exists(kSaveFile)) return ResetGameDataFromBackUp();
   LogInfo("LoadLocalData()");
-  const std::string text = DataFolder().Read(kSaveFile).value_or("");
-  try {
-    gameData = Decode(text);
-  } catch (const json::Error& error) {
-    LogWarning("System.Exception :{}", error.what());
-    Services().LogErrorDeserializeData(text, error.what());
-    DataFolder().KeepDamaged(kSaveFile);
-    ResetGameDataFromBackUp();
-  }
+  const char* replacement = DataFolder().Exists(kBackupFile) ? "the backup" : "a new game";
+  std::optional<GameData> record = ReadSaveFile(kSaveFile, replacement);
+  if (!record) return ResetGameDataFromBackUp();
+  gameData = std::move(*record);
 }
 
-bool DataController::IsRecordValid() {
-  if (gameData.IIDOnBoard.empty()) {
-    Services().LogErrorBoard();
-    LogInfo("NoItemOnBoard");
-  }
-  if (Level() == 0) Services().LogEvent("LevelEqual0");
-  return !gameData.IIDOnBoard.empty() && Level() != 0 && Level() >= Prefs().GetInt(kHighestLevelKey, Level());
+// Empty when the record can be played.
+std::string DataController::RecordProblem(const GameData& record) {
+  if (!record.IIDOnBoard.empty()) return "";
+  Services().LogErrorBoard();
+  LogInfo("NoItemOnBoard");
+  return "the board is empty";
 }
 
 void DataController::CheckDataValid() {
-  if (!IsRecordValid()) {
+  std::string problem = RecordProblem(gameData);
+  if (problem.empty() && Level() < Prefs().GetInt(kHighestLevelKey, Level()))
+    problem =
+        fmt::format("its level {} is below the level {} reached before", Level(), Prefs().GetInt(kHighestLevelKey));
+  if (!problem.empty()) {
     LogWarning("data is invalid");
-    DataFolder().KeepDamaged(kSaveFile);
-    return ResetGameDataFromBackUp();
+    DataFolder().KeepDamaged(kSaveFile, problem, DataFolder().Exists(kBackupFile) ? "the backup" : "itself, mended");
+    return RestoreFromBackUp(std::move(gameData));
   }
   LogInfo("data is Valid");
   GameData backup = gameData;
@@ -87,17 +108,32 @@ void DataController::CheckDataValid() {
   DataFolder().Stage(kBackupFile, [text = Encode(backup)] { return text; });
 }
 
-void DataController::ResetGameDataFromBackUp() {
-  if (!DataFolder().Exists(kBackupFile)) return ResetData();
-  const std::string text = DataFolder().Read(kBackupFile).value_or("");
-  try {
-    gameData = Decode(text);
-  } catch (const json::Error& error) {
-    LogWarning("The backup cannot be read: {}", error.what());
-    DataFolder().KeepDamaged(kBackupFile);
-    return ResetData();
+void DataController::ResetGameDataFromBackUp() { RestoreFromBackUp(std::nullopt); }
+
+// A backup that fails the test too is no better than the newer record: that one is played on, with a board.
+void DataController::RestoreFromBackUp(std::optional<GameData> newer) {
+  std::optional<GameData> backup;
+  if (DataFolder().Exists(kBackupFile)) backup = ReadSaveFile(kBackupFile, newer ? "data.dat" : "a new game");
+  if (backup) {
+    const std::string problem = RecordProblem(*backup);
+    if (problem.empty()) {
+      Services().LogUsingBackUpData(Encode(*backup));
+      return UseRecord(std::move(*backup));
+    }
+    LogWarning("{} cannot be used as it stands ({}), so {} is played on", kBackupFile, problem,
+               newer ? kSaveFile : kBackupFile);
+    if (!newer) newer = std::move(backup);
   }
-  Services().LogUsingBackUpData(text);
+  if (!newer) return ResetData();
+  if (newer->IIDOnBoard.empty()) {
+    LogWarning("The board of the save was empty: it starts again from the first board");
+    newer->IIDOnBoard = Services().GetFirstBoardData().Parse<ItemRecords>();
+  }
+  UseRecord(std::move(*newer));
+}
+
+void DataController::UseRecord(GameData record) {
+  gameData = std::move(record);
   Prefs().SetInt(kHighestLevelKey, Level());
   SaveData(false);
 }

@@ -4,6 +4,7 @@
 #include "board/items/item_data_base.h"
 #include "engine/core/strings.h"
 #include "foundation/core/resource_helper.h"
+#include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 
@@ -63,6 +64,27 @@ std::optional<Currency> CurrencyOfChain(int chain) {
 int CountOf(const KeyValue& reward) {
   const int count = ParseNumber<int>(reward.Value).value_or(0);
   return CurrencyOfKey(reward.Key) ? count : std::min(count, kMostItemsPerEntry);
+}
+
+std::string KeyOf(Currency currency) {
+  switch (currency) {
+    case Currency::Coin:
+      return "Coin";
+    case Currency::Gem:
+      return "Gem";
+    case Currency::Energy:
+      return "Energy";
+  }
+  return "";
+}
+
+std::string ShownReward::AmountText() const { return "x" + std::to_string(amount); }
+
+ShownReward ShownRewardOf(const KeyValue& reward) {
+  const ItemDataBase* item = CurrencyOfKey(reward.Key) ? nullptr : Store().GetItemDataBase(reward.Key);
+  const auto currency = item ? CurrencyOfChain(item->ItemTypeID) : std::nullopt;
+  if (!currency) return {reward.Key, CountOf(reward)};
+  return {KeyOf(*currency), Utils::Saturated(1.0 * CountOf(reward) * ResourceHelper::ValueOf(*item))};
 }
 
 void PayReward(const KeyValue& reward, const Payout& payout) {

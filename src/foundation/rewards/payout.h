@@ -41,4 +41,16 @@ std::optional<Currency> CurrencyOfChain(int chain);
 /// An entry's count; 0 when it is not a number.
 int CountOf(const KeyValue& reward);
 
+/// What a card shows of an entry, which is what it pays: a currency item shows as its currency with the amount that
+/// its value table pays, any other entry as its key and count.
+struct ShownReward {
+  std::string key;
+  int amount = 0;
+  /// "x3".
+  std::string AmountText() const;
+};
+ShownReward ShownRewardOf(const KeyValue& reward);
+/// "Coin", "Gem" or "Energy".
+std::string KeyOf(Currency currency);
+
 }  // namespace tavora

@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message_manager.h"
-#include "foundation/core/resource_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/rewards/payout.h"
 #include "foundation/rewards/reward_flights.h"
@@ -39,8 +38,9 @@ RewardElement& RewardElement::Spawn(const Template& recipe, KeyValue reward, Nod
 
 void RewardElement::Start() {
   effect->SetActive(true);
-  rewardAmount->SetText("x" + reward.Value);
-  rewardIcon->SetSprite("icon_" + reward.Key);
+  const ShownReward shown = ShownRewardOf(reward);
+  rewardAmount->SetText(shown.AmountText());
+  rewardIcon->SetSprite("icon_" + shown.key);
 }
 
 RewardPanelController& RewardPanelController::Spawn(const Template& recipe, Pack packData) {
@@ -99,19 +99,15 @@ Routine RewardPanelController::CloseSequence() {
 void RewardPanelController::Fly(const KeyValue& reward, Vec2 from) const {
   auto* bar = FindInScenes<TopBarController>();
   if (!bar) return;
-  const int count = CountOf(reward);
-  if (const auto currency = CurrencyOfKey(reward.Key))
-    return bar->SpawnEarnEffect(*currency, Scattered(from), count, CounterOf(*currency));
+  // Currency items were paid as currency, so they fly to its counter.
+  const ShownReward shown = ShownRewardOf(reward);
+  if (const auto currency = CurrencyOfKey(shown.key))
+    return bar->SpawnEarnEffect(*currency, Scattered(from), shown.amount, CounterOf(*currency));
   const ItemDataBase* item = Store().GetItemDataBase(reward.Key);
   if (!item) return;
   if (item->ItemTypeID == item_chain::kUnlimitedEnergy)
-    return bar->SpawnEarnUnlimitedEnergyEffect(Scattered(from), count, CounterOf(Currency::Energy));
-  for (int i = 0; i < count; ++i) {
-    if (item->ItemTypeID == item_chain::kEnergy)
-      bar->SpawnEarnEnergyEffect(from, ResourceHelper::ValueOf(*item), CounterOf(Currency::Energy));
-    else
-      ItemProp::Spawn(itemPropTemplate, from, reward.Key).FlyToQueue();
-  }
+    return bar->SpawnEarnUnlimitedEnergyEffect(Scattered(from), shown.amount, CounterOf(Currency::Energy));
+  for (int i = 0; i < shown.amount; ++i) ItemProp::Spawn(itemPropTemplate, from, reward.Key).FlyToQueue();
 }
 
 }  // namespace tavora

@@ -31,6 +31,8 @@ void RateUsController::Spawn(const Template& recipe, Node& parent, bool forceSpa
 }
 
 void RateUsController::Start() {
+  // None is lit until the player chooses.
+  for (const auto& image : stars) image->grey = true;
   star->Play("StarFlash");
   AudioController::Instance().PlaySfx(popUpClip);
   OnShow(tavora::PanelType::RateUsController);

@@ -14,8 +14,12 @@
 namespace tavora {
 
 void SettingPanelController::Start() {
+  // The player's class means something only to whoever tests the game.
   const int playerClass = PlayerClassifyController::Instance().GetPlayerClassifyLevel();
-  version->SetKey("txt_version_and_type", {Device().applicationVersion, std::to_string(playerClass)});
+  if (FirebaseServiceController::Instance().IsTestDevice())
+    version->SetKey("txt_version_and_type", {Device().applicationVersion, std::to_string(playerClass)});
+  else
+    version->SetKey("txt_version", {Device().applicationVersion});
   AudioController::Instance().PlaySfx(popUpClip);
   SetSoundBtn();
   newVersionNotification->SetActive(!Store().CheckVersion());

@@ -5,6 +5,7 @@
 #include "foundation/core/resource_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/rewards/payout.h"
 #include "foundation/ui/display_item.h"
 #include "progression/orders/new_task_ui_controller.h"
 #include "progression/orders/order_rules.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kReadyScore = 100;
 constexpr float kScrollHomeSeconds = 0.3f;
 constexpr Vec2 kCustomerPosition{0, -251};
+// Every main order is one of its level's required orders, and fills one step of the level bar.
+constexpr int kLevelStepsPerOrder = 1;
 
 void ShowReward(DisplayItem& slot, const std::string& icon, const std::string& id, const std::string& count) {
   slot.GetNode().Parent()->SetActive(true);
@@ -46,10 +49,10 @@ void NewTaskUIItemController::ShowRewards() {
   for (const auto& slot : TaskRewardItems) slot->GetNode().Parent()->SetActive(false);
   const size_t shown = std::min(gameTask.Rewards.size(), TaskRewardItems.size() - 1);
   for (size_t i = 0; i < shown; ++i) {
-    const auto& [key, count] = gameTask.Rewards[i];
-    ShowReward(*TaskRewardItems[i], "icon_" + key, key, count == "1" ? "" : count);
+    const ShownReward reward = ShownRewardOf(gameTask.Rewards[i]);
+    ShowReward(*TaskRewardItems[i], "icon_" + reward.key, reward.key, std::to_string(reward.amount));
   }
-  if (!IsDailyTask) ShowReward(*TaskRewardItems[shown], "icon_Exp", "icon_Exp", "");
+  if (!IsDailyTask) ShowReward(*TaskRewardItems[shown], "icon_Exp", "icon_Exp", std::to_string(kLevelStepsPerOrder));
 }
 
 void NewTaskUIItemController::SeatCustomer() {

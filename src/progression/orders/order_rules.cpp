@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/rewards/payout.h"
 #include "foundation/ui/display_item.h"
 #include "progression/decoration/main_menu_state.h"
 #include "sdk/bridge/api_controller.h"
@@ -57,8 +58,10 @@ void AddConditionCards(const GameTask& task, const Template& card, Node& parent)
 }
 
 void AddRewardCards(const RewardList& rewards, const Template& card, Node& parent) {
-  for (const KeyValue& reward : rewards)
-    Instantiate<DisplayItem>(card, parent).SetUpData("icon_" + reward.Key, reward.Key, "x" + reward.Value, false);
+  for (const KeyValue& reward : rewards) {
+    const ShownReward shown = ShownRewardOf(reward);
+    Instantiate<DisplayItem>(card, parent).SetUpData("icon_" + shown.key, shown.key, shown.AmountText(), false);
+  }
 }
 
 bool PlayFromMainMenu() {

@@ -130,6 +130,10 @@ Node& RemoveAdsPanelTemplate(Node& parent) {
   const auto disabled = kit::Covering(kit::VideoButton(place, "watchAdsDisableBtn", "txt_free", nullptr));
   disabled->SetInteractable(false);
   popup->watchAdsDisableBtn = disabled;
+  const auto spellLeft = kit::Row(popup.body, "goSpellLeft", 12);
+  kit::Caption(spellLeft, "txt_ad_free_left");
+  popup->txtSpellLeft = kit::Countdown(spellLeft, "txtSpellLeft").label;
+  popup->goSpellLeft = spellLeft;
 
   const Action close = popup.Bind(&RemoveAdsPanel::OnClickClose);
   const Pack pack = PackNamed(IAPPackHelper::GetPacks(), product_id::kRemoveAds);

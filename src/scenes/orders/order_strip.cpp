@@ -169,12 +169,14 @@ Node& DailyCardTemplate(Node& parent) {
   const auto clock =
       kit::Row(face, "Clock", 8).Padding({8, 0, 8, 0}).Height(58).Pin(kit::kBottom, {0, kCardSize.y - 8});
   kit::Background(clock, "pill_dark");
+  // Only the dial hides while the order is ready: the time left and the information stay.
   const auto dial = kit::Icon(clock, "Dial", "clock_face", 50);
+  card->Clock = dial;
   card->imgProgressTimeCOuntDown = kit::Picture(dial, "clock_fill").Named("imgProgressTimeCOuntDown").Fill();
   card->imgProgressTimeCOuntDown->fill = Image::Fill::Clockwise;
   card->txtTimeCountDown = kit::Label(clock, "txtTimeCountDown", kit::kCaption.Colored(kit::kCream)).Width(146);
   kit::Icon(clock, "Info", "button_info", 50);
-  card->Clock = kit::Tappable(clock, card.Bind(&DailytaskUIController::OnBtnInfoClick));
+  kit::Tappable(clock, card.Bind(&DailytaskUIController::OnBtnInfoClick));
   card->infoDailyTask = DailyInfoTemplate;
   return card;
 }

@@ -2,11 +2,15 @@
 
 #include "engine/ui/atlas.h"
 #include "engine/ui/bitmap_edits.h"
+#include "engine/ui/picture_header.h"
 #include "engine/ui/rasterizer.h"
 #include "sdk/ads/ad_inhouse_controller.h"
 
 namespace tavora::vek {
 namespace {
+
+// A downloaded creative is refused above this side: decoding it whole would take its width times its height in memory.
+constexpr int kLargestCreativeSide = 4096;
 
 /// A creative may come larger than the screen can use, and would otherwise lose what lies beyond the largest side.
 Bitmap FittingTheAtlas(Bitmap bitmap) {
@@ -18,7 +22,14 @@ Bitmap FittingTheAtlas(Bitmap bitmap) {
 /// Null when the creative's file is missing or holds no picture.
 std::unique_ptr<Texture> ReadPicture(const VekAdsData& data) {
   if (!data.IsAdsAvaiable()) return nullptr;
-  Bitmap bitmap = Service<Rasterizer>().Decode(ReadFile(data.GetAdsPath()).value_or(""));
+  const std::string bytes = ReadFile(data.GetAdsPath()).value_or("");
+  const std::optional<PictureSize> size = ReadPictureSize(bytes);
+  if (size && std::max(size->width, size->height) > kLargestCreativeSide) {
+    LogWarning("The creative {} is refused: it says it is {} x {}, and no side may pass {}", data.fileName, size->width,
+               size->height, kLargestCreativeSide);
+    return nullptr;
+  }
+  Bitmap bitmap = size ? Service<Rasterizer>().Decode(bytes) : Bitmap{};
   if (!bitmap.pixels.empty()) return std::make_unique<Texture>(FittingTheAtlas(std::move(bitmap)));
   LogWarning("The creative {} is not a picture", data.fileName);
   return nullptr;

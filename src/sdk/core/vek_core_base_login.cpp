@@ -1,5 +1,6 @@
 // The configuration fetch and the login.
 #include <limits>
+#include <optional>
 
 #include "sdk/core/constants.h"
 #include "sdk/core/utils.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr double kNetworkCheckSeconds = 2;
 constexpr double kLoginRetrySeconds = 10;
 constexpr double kReloginCheckSeconds = 0.1;
+// The server's clock corrects a device's that is off by minutes or hours. A reply further away than this carries no
+// clock at all, and following it would date every later event in another century.
+constexpr double kMostTrustedClockGapSeconds = 24 * 60 * 60;
 
 /// All that a fetch which had to wait for the network takes from the reply.
 struct FlatConfigResponse : ConfigResponse {
@@ -30,6 +34,15 @@ void ReplaceIfPositive(int& tunable, int value) {
 std::string WithoutBlanks(std::string token) {
   std::erase_if(token, [](unsigned char c) { return c <= ' '; });
   return token;
+}
+
+// How far the server's clock runs ahead of the device's, when the reply's time can be believed.
+std::optional<double> ServerClockAhead(std::int64_t utcTicks) {
+  const DateTime now = DateTime::UtcNow();
+  if (utcTicks < ToTicks(now.AddSeconds(-kMostTrustedClockGapSeconds)) ||
+      utcTicks > ToTicks(now.AddSeconds(kMostTrustedClockGapSeconds)))
+    return std::nullopt;
+  return FromTicks(utcTicks) - now;
 }
 
 }  // namespace
@@ -146,7 +159,9 @@ void VekCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginResp
 
 void VekCoreBase::AdoptSession(const LoginResponse& reply) {
   vekToken.Set(WithoutBlanks(reply.accessToken));
-  DiffSecondWithServer = FromTicks(reply.utcTime) - DateTime::UtcNow();
+  const std::optional<double> ahead = ServerClockAhead(reply.utcTime);
+  if (!ahead) tavora::LogWarning("Kept the device's clock: the login reply's time is missing or a day away from it");
+  DiffSecondWithServer = ahead.value_or(0);
   shouldRelogin = false;
   isTest = reply.isTest;
   isAllowTracking = reply.allowTracking;

@@ -3,6 +3,7 @@
 #include "engine/host/sdl_rasterizer.h"
 #include "engine/io/storage.h"
 #include "engine/ui/atlas.h"
+#include "engine/ui/picture_header.h"
 #include "platform/links.h"
 #include "sdk/ads/ad_views.h"
 #include "sdk/ads/vek_ad_manager.h"
@@ -246,7 +247,7 @@ TEST_F(InhouseAdsTest, NothingOutsideTheFolderIsShownOrDeleted) {
 }
 
 TEST_F(InhouseAdsTest, APictureTooLargeForTheAtlasIsShrunkWhole) {
-  Bitmap wide(2 * Atlas::kLargestPictureSide + 100, 3);
+  Bitmap wide(2 * Atlas::kLargestPictureSide + 3, 3);
   for (int x = 0; x < wide.width; ++x)
     for (int y = 0; y < wide.height; ++y) *wide.At(x, y) = x < wide.width - 3 ? 0 : 255;
   WritePng(wide, DataPath() / "wide.png");
@@ -257,6 +258,39 @@ TEST_F(InhouseAdsTest, APictureTooLargeForTheAtlasIsShrunkWhole) {
   // A third of the width is the least shrinking that fits; the columns at the right edge are kept.
   EXPECT_EQ(std::pair(shown.width, shown.height), std::pair((wide.width + 2) / 3, 1));
   EXPECT_EQ(*shown.At(shown.width - 1, 0), 255);
+}
+
+TEST_F(InhouseAdsTest, ThePictureSizeReadFromTheHeaderIsTheDecodedOne) {
+  Launch();
+  for (const auto& entry : fs::directory_iterator(AssetsFolder() / "creatives")) {
+    if (entry.path().extension() != ".jpg") continue;
+    const std::string bytes = ReadFile(entry.path()).value();
+    const Bitmap decoded = Service<Rasterizer>().Decode(bytes);
+    const std::optional<PictureSize> read = ReadPictureSize(bytes);
+    ASSERT_TRUE(read) << entry.path().filename();
+    EXPECT_EQ(std::pair(read->width, read->height), std::pair(decoded.width, decoded.height))
+        << entry.path().filename();
+    EXPECT_FALSE(ReadPictureSize(bytes.substr(0, 40))) << entry.path().filename();
+  }
+  WritePng(Bitmap(3, 5), DataPath() / "small.png");
+  const std::optional<PictureSize> png = ReadPictureSize(ReadFile(DataPath() / "small.png").value());
+  EXPECT_EQ(std::pair(png->width, png->height), std::pair(3, 5));
+  EXPECT_FALSE(ReadPictureSize("junk"));
+}
+
+TEST_F(InhouseAdsTest, APictureThatSaysItIsWiderOrTallerThan4096IsRefusedUndecoded) {
+  WritePng(Bitmap(4097, 1), DataPath() / "wide.png");
+  using namespace std::string_literals;
+  const std::string huge = "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\x01\x86\xA0\0\x01\x86\xA0\x08\x06\0\0\0"s;
+  Open(kSampleAdsScene);
+  for (const std::string& bytes : {ReadFile(DataPath() / "wide.png").value(), huge}) {
+    Offer(VekAdsType::AdFullPortrait, {.name = "huge.png"}, bytes);
+    Tap("btnInterstitial");
+    EXPECT_FALSE(FindInScenes<VekInterstitialAds>()->adsImage->GetNode().ActiveSelf());
+    EXPECT_THAT(TakeLog(), Contains(testing::HasSubstr("is refused")));
+    driver->Wait(5.2);
+    Tap("closeBtn");
+  }
 }
 
 TEST_F(InhouseAdsTest, WhatCannotBeDecodedLeavesAViewThatCloses) {

@@ -1,0 +1,84 @@
+#include "foundation/data/record_check.h"
+
+#include <array>
+
+#include "board/inventory/inventory_panel_controller.h"
+#include "board/items/ingame_item_data.h"
+#include "engine/core/log.h"
+#include "foundation/data/game_data.h"
+
+namespace tavora {
+namespace {
+
+constexpr int kFewestSlots = GameData{}.InventorySlot;
+constexpr int kMostSlots = InventoryPanelController::kMostSlots;
+
+class Repairs {
+ public:
+  Repairs(GameData& record, const std::string& file) : record(record), file(file) {}
+
+  void Slots() {
+    const int slots = std::clamp(record.InventorySlot, kFewestSlots, kMostSlots);
+    if (slots != record.InventorySlot) Warn(fmt::format("InventorySlot {} became {}", record.InventorySlot, slots));
+    record.InventorySlot = slots;
+  }
+
+  void Level(int highestLevel) {
+    if (record.Level >= 1) return;
+    const int level = std::max(highestLevel, 1);
+    Warn(fmt::format("Level {} became {}", record.Level, level));
+    record.Level = level;
+  }
+
+  void Amounts() {
+    for (Collectible& currency : record.collectibles) {
+      if (currency.amount >= 0) continue;
+      Warn(fmt::format("the amount {} of currency {} became 0", currency.amount, currency.id));
+      currency.amount = 0;
+    }
+  }
+
+  void States() {
+    for (ItemRecords* list : {&record.IIDOnBoard, &record.IIDInInventory, &record.ListItemInQueue})
+      for (const ItemRecord& item : *list) State(*item);
+  }
+
+  // The queue hands each of them back to a free cell.
+  void Cells() {
+    std::array<bool, Point::kColumns * Point::kRows> taken{};
+    std::erase_if(record.IIDOnBoard, [&](const ItemRecord& item) {
+      const Point point = item->Point;
+      if (point.IsOnBoard() && !std::exchange(taken[point.ToArrayIndex()], true)) return false;
+      Warn(fmt::format("{} at {} went to the reward queue, since {}", item->ID, point.ToString(),
+                       point.IsOnBoard() ? "another item holds that cell" : "it is off the board"));
+      record.ListItemInQueue.push_back(item);
+      return true;
+    });
+  }
+
+ private:
+  void State(IngameItemData& item) {
+    const int state = static_cast<int>(item.ITEM_STATUS);
+    if (state >= static_cast<int>(ITEM_STATUS::NONE) && state <= static_cast<int>(ITEM_STATUS::SEAL_TO_NONE)) return;
+    Warn(fmt::format("the unknown state {} of {} became none", state, item.ID));
+    item.ITEM_STATUS = ITEM_STATUS::NONE;
+  }
+
+  void Warn(const std::string& change) const { LogWarning("{} is out of range: {}", file, change); }
+
+  GameData& record;
+  const std::string& file;
+};
+
+}  // namespace
+
+void BringIntoRange(GameData& record, const std::string& file, int highestLevel) {
+  Repairs repairs(record, file);
+  repairs.Slots();
+  repairs.Level(highestLevel);
+  repairs.Amounts();
+  repairs.States();
+  repairs.Cells();
+}
+
+}  // namespace tavora
