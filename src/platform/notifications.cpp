@@ -41,31 +41,32 @@ void StandInNotifications::Cancel(int id) {
   if (std::erase_if(scheduled, [=](const Notification& entry) { return entry.id == id; })) Save();
 }
 
-void StandInNotifications::DismissAllShown() {
-  if (banner) banner->Close();
-}
+// The stand-in keeps no list: its banners are the heads-up that a phone shows, and show their full time.
+void StandInNotifications::DismissAllShown() {}
 
 void StandInNotifications::RequestPermission(const std::string& permission) {
   if (!refusesPermission) granted.insert(permission);
 }
 
 void StandInNotifications::BeforeUpdate() {
-  const bool fellDueWhileClosed = std::exchange(justLaunched, false);
+  const bool fellDueWhileAway = std::exchange(away, false);
   while (!scheduled.empty() && scheduled.front().deliveryTime <= DateTime::Now()) {
     const Notification due = scheduled.front();
     Cancel(due.id);
-    if (fellDueWhileClosed || due.showInForeground) Show(due);
+    if (fellDueWhileAway || due.showInForeground) waiting.push_back(due);
   }
+  if (banner || waiting.empty()) return;
+  Show(waiting.front());
+  waiting.pop_front();
 }
 
 void StandInNotifications::Show(const Notification& notification) {
-  DismissAllShown();
   banner = StandInScreen::Open(bannerTemplate);
   banner->title->SetText(WithoutEmoji(notification.title));
   banner->detail->SetText(WithoutEmoji(notification.body));
   banner->onAccept.Subscribe(*this, [this, notification] {
     opened = notification;
-    DismissAllShown();
+    banner->Close();
   });
   banner->Invoke(RealSeconds(kBannerSeconds), [shown = banner] { shown->Close(); });
 }

@@ -1,6 +1,7 @@
-// Local notifications, and a stand-in that stores its schedule and shows a banner for one that has fallen due.
+// Local notifications, and a stand-in that stores its schedule and shows a banner for each one that falls due.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -14,9 +15,21 @@ class StandInScreen;
 
 struct NotificationChannel {
   enum class Importance { None = 0, Low = 2, Default = 3, High = 4 };
+  /// How a notification of the channel appears: in the list only, or also over what is on screen.
+  enum class Style { Default, Popup };
+  /// What the lock screen shows of it.
+  enum class Privacy { Private, Public, Secret };
 
   std::string id, name, description;
   Importance importance = Importance::Default;
+  Style style = Style::Default;
+  bool showsBadge = false;
+  bool enableLights = false;
+  bool enableVibration = false;
+  bool highPriority = false;
+  Privacy privacy = Privacy::Private;
+  /// Milliseconds, alternately waiting and vibrating.
+  std::vector<int> vibrationPattern;
 };
 
 struct Notification {
@@ -43,6 +56,7 @@ class Notifications {
   /// Replaces a scheduled one of the same id.
   virtual void Schedule(const Notification& notification) = 0;
   virtual void Cancel(int id) = 0;
+  /// Clears the game's notifications from the system's list.
   virtual void DismissAllShown() = 0;
   /// The one whose tap opened the game, if any did.
   virtual std::optional<Notification> LastOpened() const = 0;
@@ -69,15 +83,19 @@ class StandInNotifications : public Notifications, public System {
 
  private:
   void BeforeUpdate() override;
+  /// As a phone shows what fell due while the game was away, whatever the notification asked of the foreground.
+  void Suspend() override { away = true; }
   void Show(const Notification& notification);
   void Save();
 
   Template bannerTemplate;
   Ref<StandInScreen> banner;
   std::vector<Notification> scheduled;
+  /// Due and not yet shown, one banner after the other.
+  std::deque<Notification> waiting;
   std::optional<Notification> opened;
   std::set<std::string> granted;
-  bool justLaunched = true;
+  bool away = true;
 };
 
 }  // namespace tavora

@@ -43,10 +43,20 @@ TEST_F(SourcesTest, CountdownsForceDropsAndWeightsDecideTheRest) {
   EXPECT_EQ(draw({{"A", "0"}, {"B", "99"}}, {{"A", "2"}, {"B", "9"}}), "BBABBA");
   EXPECT_EQ(draw({{"A", "0"}, {"B", "0"}}, {}), "AAAAAA");
   EXPECT_EQ(draw({}, {}), "");
+
+  // A saved countdown that is no number is taken from the table again.
+  ItemDataBase source;
+  source.DropItem = {{"A", "50"}, {"B", "50"}};
+  source.DropItemPoint = {{"A", "2"}, {"B", "0"}};
+  IngameItemData saved;
+  saved.DropItemPoint = {{"A", "abc"}, {"B", "5"}};
+  EXPECT_EQ(saved.GetItemCanDropID(source), "B");
+  EXPECT_EQ(saved.DropItemPoint, (std::vector<KeyValue>{{"A", "1"}, {"B", "0"}}));
 }
 
 TEST_F(SourcesTest, AGeneratorDropsItsScriptFirstRunsEmptyAndRecharges) {
-  Open({{kGenerator, 4, 3}}, [](GameData& record) { record.ListInitItemIDs = {{"16_2", {kCocoa}}}; });
+  // An entry whose script has run out gives way to the next one for the same root.
+  Open({{kGenerator, 4, 3}}, [](GameData& record) { record.ListInitItemIDs = {{"16_2", {}}, {"16_2", {kCocoa}}}; });
   EXPECT_TRUE(Shows("4_3", "effCanDrop") && Shows("4_3", "goTapMe") && Plays("4_3", "ItemTouchIdle"));
   // As fast as a finger can: the items in flight must not take the taps.
   for (int i = 0; i < 6; ++i) Use("4_3");
@@ -84,6 +94,15 @@ TEST_F(SourcesTest, ADropNeedsRoomAndEnergyUnlessThatIsUnlimited) {
   Use("0_6");
   EXPECT_EQ(IdAt("8_0"), "");
   EXPECT_EQ(RecordAt("0_6").CurrentItemCandrop, 5);
+}
+
+TEST_F(SourcesTest, ATapThatCanDropNothingCostsNothing) {
+  Open({{kGenerator, 4, 3}});
+  const_cast<ItemDataBase*>(Store().GetItemDataBase(kGenerator))->DropItem.clear();
+  Use("4_3");
+  EXPECT_EQ(IdAt("5_3"), "");
+  EXPECT_EQ(Store().Energy(), 50);
+  EXPECT_EQ(RecordAt("4_3").CurrentItemCandrop, 6);
 }
 
 TEST_F(SourcesTest, AnEmptySourceRefillsLeavesOrTurnsByItsKind) {

@@ -1,4 +1,5 @@
-// Checks the item table, its chains and drops, and the tables that list items.
+// Checks that the item table, its chains and drops, and the tables that list items suit the game's design. What any
+// table must mean to be played on at all is the game's own table check, which the shipped tables pass as well.
 #include "content.h"
 
 namespace content {
@@ -10,12 +11,10 @@ void ExpectDrops(const Json& item, const char* weights, const char* countdowns) 
   const std::string at = At("Item_Data", Text(item, "ID")) + weights + ": ";
   ExpectItems(at, List(item, weights));
   EXPECT_EQ(Units(item, weights).size(), 100u) << at << "sum of the weights";
-  EXPECT_EQ(Keys(item, weights), Keys(item, countdowns)) << at << "differs from " << countdowns;
   for (const Json& pair : List(item, countdowns)) EXPECT_GT(Count(pair), 0) << at << "a drop is forced every time";
 }
 
 TEST(ContentItems, IdsAgreeWithTheirMembersAndChains) {
-  ExpectUnique("Item_Data", Column(Table("Item_Data"), "ID"));
   for (const auto& id : Column(Table("Item_Data"), "ID")) {
     const Ids numbers = {std::to_string(ChainOf(id)), std::to_string(KindOf(id)), std::to_string(LevelOf(id))};
     ASSERT_EQ(Split(id, '_'), numbers) << At("Item_Data", id);
@@ -33,7 +32,6 @@ TEST(ContentItems, ChainsNameItemsAndTrueSources) {
   for (const Json& chain : Table("Info_Max_Level")) {
     const std::string at = At("Info_Max_Level", Text(chain, "Key"));
     const Ids steps = Split(Text(chain, "Value"), ',');
-    for (const auto& id : steps) EXPECT_TRUE(IsItem(id)) << at << id;
     EXPECT_NE(Text(chain, "Source"), "") << at;
     for (const auto& source : Split(Text(chain, "Source"), ',')) {
       if (source == "Task" || source == "Shop") continue;
@@ -104,7 +102,6 @@ TEST(ContentItems, EveryDiscoveryHasItsReward) {
   std::set<int> paidLevels;
   for (const Json& row : Table("DiscoveryRewards")) {
     paidLevels.insert(Number(row, "Level"));
-    ExpectItems(At("DiscoveryRewards", Number(row, "Level")), List(row, "Rewards"), kCurrencies);
   }
   for (const auto& id : Table("DiscoveryList").get<Ids>()) {
     EXPECT_TRUE(IsItem(id) && paidLevels.contains(LevelOf(id))) << At("DiscoveryList", id) << "no item or no reward";
@@ -115,9 +112,6 @@ TEST(ContentItems, BubbleRulesCoverFourKindsAndNameRealChains) {
   const Json& config = Table("Double_Bubble_Config");
   for (const char* list : {"BasePercent", "PerLevel", "Max", "GemBonus", "GemBonusMax"}) {
     EXPECT_EQ(List(config, list).size(), 4u) << At("Double_Bubble_Config", list);
-  }
-  for (const auto& id : List(config, "NoneDropBubble").get<Ids>()) {
-    EXPECT_TRUE(IsItem(id)) << At("Double_Bubble_Config", id);
   }
   for (const Json& link : List(config, "LinkedItemTypeID")) {
     for (const auto& chain : {Text(link, "Key"), Text(link, "Value")}) {

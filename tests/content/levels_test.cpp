@@ -1,4 +1,5 @@
 // Checks that the levels, their orders and the daily orders fit together and can be played with what the player owns.
+// That their rows make sense at all is the game's own table check, which the shipped tables pass as well.
 #include <regex>
 
 #include "content.h"
@@ -59,14 +60,11 @@ bool Make(const std::string& id, std::multiset<std::string>& stock) {
 
 TEST(ContentLevels, EveryLevelHasItsOwnPieceAndOrders) {
   ASSERT_EQ(std::ssize(Table("Level_Data")), kLevels) << "Level_Data.json";
-  ExpectUnique("Level_Data", Column(Table("Level_Data"), "FunitureID"));
   Ids used;
   for (int number = 1; number <= kLevels; ++number) {
     const std::string at = At("Level_Data", number), furniture = Text(Level(number), "FunitureID");
     const std::string restaurant = std::to_string((number - 1) / 14 + 1);
-    EXPECT_EQ(Number(Level(number), "Level"), number) << at;
     EXPECT_TRUE(std::regex_match(furniture, std::regex(restaurant + "_" + restaurant + "(0[1-9]|1[0-4])_1"))) << at;
-    ExpectItems(at, List(Level(number), "Rewards"));
     const Ids orders = OrderIds(Level(number));
     EXPECT_TRUE(number <= 3 || (orders.size() >= 3 && orders.size() <= 7)) << at << orders.size() << " orders";
     for (const auto& id : orders) {
@@ -156,11 +154,9 @@ TEST(ContentOpening, TheFirstBoardIsMostlyLockedAndCanBeCleared) {
     const int x = Number(row.at("Point"), "X"), y = Number(row.at("Point"), "Y");
     cells.push_back(std::to_string(x) + "_" + std::to_string(y));
     const std::string at = At("First_Board_Data", "cell " + cells.back());
-    EXPECT_TRUE(x >= 0 && x < 9 && y >= 0 && y < 7) << at;
     ASSERT_TRUE(IsItem(Text(row, "ID"))) << at << Text(row, "ID");
     EXPECT_NE(Text(Item(Text(row, "ID")), "MergeID"), "0") << at << "no merge can free it";
   }
-  ExpectUnique("First_Board_Data", cells);
   ExpectUnique("First_Board_Data", Column(Table("First_Board_Data"), "InstanceID"));
   EXPECT_GT(cells.size(), 9u * 7 / 2) << "First_Board_Data.json";
   EXPECT_TRUE(std::ranges::is_permutation(FreeOnFirstBoard(), Ids{"1_1_1", "1_1_1", "1_2_4"}))
@@ -182,7 +178,6 @@ TEST(ContentOpening, TheQueueStartsWithLevelOnesTwoItems) {
 
 TEST(ContentOpening, ScriptedDropsServeLevelsOneToThree) {
   const Ids drops = List(Row("First_Drops_Data", "ItemIDRoots", "1_2"), "DropIDs").get<Ids>();
-  for (const auto& id : drops) EXPECT_TRUE(IsItem(id)) << At("First_Drops_Data", id);
   std::multiset<std::string> stock = {"3_1_2"};  // The cobweb that the tutorial merges onto.
   auto next = drops.begin();
   for (int level = 1; level <= 3; ++level) {

@@ -87,7 +87,7 @@ TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
 INSTANTIATE_TEST_SUITE_P(, ShopWares, testing::ValuesIn(kWares),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(ShopTest, TheBoardsShopButtonShowsALockBelowTheShopsLevelAndOpensTheShopFromIt) {
+TEST_F(ShopTest, TheBoardsShopButtonShowsALockBelowTheShopsLevelSaysWhenItOpensAndOpensTheShopFromIt) {
   for (const int level : {4, 5}) {
     Start(level);
     GoTo(kMergeScene);
@@ -100,6 +100,8 @@ TEST_F(ShopTest, TheBoardsShopButtonShowsALockBelowTheShopsLevelAndOpensTheShopF
     driver->Tap("BtnShop");
     driver->Wait(0.5);
     EXPECT_EQ(ShopPanelController::FindOpen() != nullptr, open) << level;
+    EXPECT_EQ(driver->Find("notice") ? driver->TextOf("notice") : "", open ? "" : "The shop opens at level 5") << level;
+    Shot(fmt::format("shop_button_at_level{}", level));
     Quit();
   }
 }

@@ -43,15 +43,20 @@ TEST_F(DeveloperToolsTest, TheChecksNameEachFaultOfABrokenTable) {
   Assets().OverrideTable("DailyTask", R"([{"GameTask":{"TaskID":"d1","Rewards":[{"Key":"Coin"},{"Key":"x7"}]}}])");
   driver->Tap("BtnCheckTables");
   driver->Wait(0.2);
+  // The other shipped tables name items and orders that these lack, and say so too.
   std::vector<testing::Matcher<std::string>> expected;
   for (const char* line :
-       {"MergeID Invalid ItemID x1", "Invalid NO DropItemPoint ItemID a", "Invalid a DropItemPoint Total",
-        "DropItemLastID Invalid ItemID x2", "DropItem Invalid ItemID x3", "b DropItemPoint NOT CONTAIN ItemID x3",
-        "DropItemPoint Invalid ItemID x4", "Error CompleteCondition NULL t1", "Error Reward NULL t1",
-        "CompleteCondition ItemIDInvalid ItemID x5", "Reward ItemIDInvalid ItemID x6",
-        "Error DailyTask CompleteCondition NULL d1", "DailyTask Reward ItemIDInvalid ItemID x7"})
-    expected.push_back(testing::HasSubstr(line));
-  EXPECT_THAT(driver->TakeErrors(), testing::ElementsAreArray(expected));
+       {"Item_Data, ID: the fallback item \"204_4_1\" is missing", "Item_Data, row 1 (a), MergeID: no item is \"x1\"",
+        "Item_Data, row 1 (a), DropItemLastID: no item is \"x2\"",
+        "Item_Data, row 1 (a), DropItemPoint: does not list the ids of DropItem",
+        "Item_Data, row 2 (b), DropItem: no item is \"x3\"",
+        "task_data, row 2 (t2), CompleteCondition: no item is \"x5\"",
+        "task_data, row 2 (t2), Rewards: \"\" is not a number", "DailyTask, row 1 (d1), Rewards: no item is \"x7\"",
+        "Level_Data, row 1, TaskRequire: no order is \"0_1_1\""})
+    expected.push_back(testing::EndsWith(line));
+  const std::vector<std::string> errors = driver->TakeErrors();
+  EXPECT_THAT(errors, testing::IsSupersetOf(expected));
+  EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("(t1)"))));
 }
 
 }  // namespace

@@ -116,11 +116,22 @@ using Rewards = GameTest;
 
 TEST_F(Rewards, AnOrderPaysAtOnceAndTheCountersCatchUp) {
   StartAtLevel(2, [](GameData&) { Store().SetGold(100); });
-  const GameTask order{
-      .Rewards = {{"Coin", "10"}, {"204_4_2", "2"}, {"210_4_1", "1"}, {"no_such_item", "1"}, {"Gem", "x"}}};
+  const int gems = Store().Gem(), energy = Store().Energy();
+  // A payout never takes: counts below 1 pay nothing.
+  const GameTask order{.Rewards = {{"Coin", "10"},
+                                   {"204_4_2", "2"},
+                                   {"210_4_1", "1"},
+                                   {"no_such_item", "1"},
+                                   {"Gem", "x"},
+                                   {"Gem", "-5"},
+                                   {"Energy", "0"},
+                                   {"Coin", "-50"},
+                                   {"210_4_1", "-2"}}};
   UIController::Instance().SpawnTaskReward(order, nullptr);
   UIController::Instance().SpawnTaskReward({.TaskType = 4, .Rewards = order.Rewards}, nullptr);
   EXPECT_EQ(Store().Gold(), 116);
+  EXPECT_EQ(Store().Gem(), gems);
+  EXPECT_EQ(Store().Energy(), energy);
   ASSERT_EQ(Store().CountItemInQueue(), 1);
   EXPECT_EQ(Store().GetGameData().ListItemInQueue[0]->ID, "210_4_1");
   std::vector<std::string> earned;

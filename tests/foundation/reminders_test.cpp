@@ -5,6 +5,7 @@ namespace tavora {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 using testing::StartsWith;
 using Lines = std::vector<std::string>;
@@ -63,6 +64,48 @@ TEST_F(RemindersTest, FullEnergyIsAnnouncedOnlyInWakingHours) {
   EXPECT_THAT(Planned(), Contains(StartsWith("1 5 22:3")));
   returnWithEnergyFullIn(2.5);
   EXPECT_THAT(Planned(), Not(Contains(StartsWith("1 "))));
+}
+
+TEST_F(RemindersTest, EachDueReminderShowsInTurnWhileRunningAfterThePlayerWasAwayAndAtLaunch) {
+  StartAtLevel(3);
+  driver->Wait(kUntilPlanned);
+  const auto plan = [](int number, double inSeconds) {
+    Service<Notifications>().Schedule({.id = 100 + number,
+                                       .title = fmt::format("Reminder {}", number),
+                                       .deliveryTime = DateTime::Now().AddSeconds(inSeconds)});
+  };
+  // The titles of ours, in the order in which their banners showed.
+  const auto shown = [&](double seconds) {
+    Lines titles;
+    for (double waited = 0; waited < seconds; waited += 0.25) {
+      driver->Wait(0.25);
+      const std::string title = driver->Find("NotificationBanner") ? driver->TextOf("NotificationBanner") : "";
+      if (title.starts_with("Reminder") && (titles.empty() || titles.back() != title)) titles.push_back(title);
+    }
+    return titles;
+  };
+  plan(1, 2);
+  EXPECT_THAT(shown(10), ElementsAre("Reminder 1")) << "while the game runs";
+  plan(2, 60);
+  plan(3, 120);
+  driver->Away(300);
+  EXPECT_THAT(shown(20), ElementsAre("Reminder 2", "Reminder 3")) << "after a pause";
+  plan(4, 60);
+  plan(5, 90);
+  Restart(300);
+  EXPECT_THAT(shown(20), ElementsAre("Reminder 4", "Reminder 5")) << "at launch";
+}
+
+TEST_F(RemindersTest, TheChannelsCarryTheirSettings) {
+  StartGame();
+  const auto& channels = static_cast<StandInNotifications&>(Service<Notifications>()).channels;
+  ASSERT_EQ(channels.size(), 3u);
+  for (const NotificationChannel& channel : channels) {
+    EXPECT_EQ(channel.style, NotificationChannel::Style::Popup) << channel.id;
+    EXPECT_TRUE(channel.showsBadge && channel.enableVibration && !channel.enableLights && !channel.highPriority);
+    EXPECT_EQ(channel.privacy, NotificationChannel::Privacy::Public);
+    EXPECT_EQ(channel.vibrationPattern, (std::vector<int>{0, 100}));
+  }
 }
 
 }  // namespace

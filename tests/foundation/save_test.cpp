@@ -218,14 +218,14 @@ TEST_F(Save, AKillBetweenALevelChangeAndItsSaveLosesNothingEarlier) {
 }
 
 TEST_F(Save, WhatOneLaunchFetchesTheNextFindsActiveAndABrokenTableFallsBack) {
-  Overwrite("remote.json", R"({"DiscoveryList":["remote"],"task_data":"[{"})");
+  Overwrite("remote.json", R"({"DiscoveryList":["2_1_3"],"task_data":"[{"})");
   options.game.engine.settingsOverrides.push_back(
       fmt::format(R"({{"remoteConfig":"{}/remote.json"}})", DataPath().string()));
   StartGame();
   const size_t orders = Store().ListGameTasks.size();
-  EXPECT_FALSE(Contains(Store().DiscoveryList, "remote"));
+  EXPECT_FALSE(Contains(Store().DiscoveryList, "2_1_3"));
   Restart();
-  EXPECT_THAT(Store().DiscoveryList, testing::ElementsAre("remote"));
+  EXPECT_THAT(Store().DiscoveryList, testing::ElementsAre("2_1_3"));
   ExpectError("task_data");
   Store().LoadData(false);
   ExpectError("task_data");

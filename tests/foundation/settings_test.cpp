@@ -56,8 +56,12 @@ TEST_F(SettingsTest, TheLinksLeadOutAndTheMailIsPercentEncoded) {
   driver->Tap("BtnPolicy");
   driver->Tap("BtnNewVersion");
   driver->Tap("BtnContact");
-  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("https://"), StartsWith("market://details?id="),
+  // A desktop opens no store links, so the store page is its web address.
+  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("https://"), "https://tavora.example/store?id=com.norv.game.tavora",
                                        testing::MatchesRegex("mailto:[^?]+\\?subject=[^ &#]+&body=[^ &#]+")));
+  static_cast<SystemLinks&>(Service<Links>()).openedSchemes.push_back("market");
+  driver->Tap("BtnNewVersion");
+  EXPECT_THAT(TakeLinks(), ElementsAre("market://details?id=com.norv.game.tavora"));
   TapAndWait("btnGiftCode");
   EXPECT_FALSE(driver->Find("SettingPanel"));
   EXPECT_TRUE(driver->Find("GiftCodePanel"));
@@ -85,7 +89,7 @@ TEST_F(SettingsTest, FiveStarsLeadToTheStoreAndFewerToFeedback) {
   TapAndWait("BtnRateUs");
   driver->Tap("Star5");
   TapAndWait("goBtn");
-  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("market://")));
+  EXPECT_THAT(TakeLinks(), ElementsAre(HasSubstr("/store?id=")));
   EXPECT_FALSE(driver->Find("RateUsPanel"));
 }
 
@@ -116,7 +120,7 @@ TEST_F(SettingsTest, OnlyAnOptionalUpdateCanBeClosed) {
   EXPECT_FALSE(driver->Find("buttonX"));
   driver->Key("Escape");
   TapAndWait("BtnUpdate");
-  EXPECT_THAT(TakeLinks(), ElementsAre(StartsWith("market://")));
+  EXPECT_THAT(TakeLinks(), ElementsAre(HasSubstr("/store?id=")));
   EXPECT_TRUE(driver->Find("UpdatePanel"));
   EXPECT_FALSE(driver->CanTap("goBtnPlay"));
 }

@@ -3,6 +3,7 @@
 
 #include "engine/io/files.h"
 #include "progression/restaurant_fixture.h"
+#include "support/tutorial_follower.h"
 
 namespace tavora {
 namespace {
@@ -91,6 +92,108 @@ INSTANTIATE_TEST_SUITE_P(Damages, SenselessTables,
                                          Damage{"EmptyLists", Shorten<0>}, Damage{"ShortLists", Shorten<1>},
                                          Damage{"UnknownIds", MisnameKey}),
                          testing::PrintToStringParamName());
+
+json::Tree LocalTable(const std::string& key) {
+  return json::ParseTree(ReadFile(AssetsFolder() / "tables" / (key + ".json")).value());
+}
+
+json::Tree& RowOf(json::Tree& table, const char* member, const std::string& id) {
+  for (json::Tree& row : table)
+    if (row.value(member, "") == id) return row;
+  throw std::runtime_error(id + " is not in the table");
+}
+
+/// A remote table with one kind of bad value, and the place that its refusal names.
+struct BadTable {
+  const char* name;
+  const char* key;
+  void (*spoil)(json::Tree& table);
+  const char* refusal;
+};
+
+void PrintTo(const BadTable& bad, std::ostream* out) { *out << bad.name; }
+
+const BadTable kBadTables[] = {
+    {"NoJson", "task_data", [](json::Tree& table) { table = "[{"; }, "it does not parse"},
+    {"WeightNotANumber", "Item_Data",
+     [](json::Tree& table) { RowOf(table, "ID", "1_2_4")["DropItem"][0]["Value"] = "abc"; },
+     "(1_2_4), DropItem: \"abc\" is not a number"},
+    {"NoWeightAboveZero", "Item_Data",
+     [](json::Tree& table) {
+       for (json::Tree& drop : RowOf(table, "ID", "1_2_4")["DropItem"]) drop["Value"] = "0";
+     },
+     "(1_2_4), DropItem: no weight is above 0"},
+    {"CountNotANumber", "task_data",
+     [](json::Tree& table) { RowOf(table, "TaskID", "0_1_1")["CompleteCondition"][0]["Value"] = "x"; },
+     "(0_1_1), CompleteCondition: \"x\" is not a number"},
+    {"UnknownItem", "task_data",
+     [](json::Tree& table) { RowOf(table, "TaskID", "0_1_1")["CompleteCondition"][0]["Key"] = "999_9_9"; },
+     "(0_1_1), CompleteCondition: no item is \"999_9_9\""},
+    {"NoOrders", "task_data", [](json::Tree& table) { table = json::Tree::array(); },
+     "TaskID: the table needs rows here"},
+    {"NoLevels", "Level_Data", [](json::Tree& table) { table = json::Tree::array(); },
+     "Level: the table needs rows here"},
+    {"UnknownOrder", "Level_Data", [](json::Tree& table) { table[0]["TaskRequire"] = {"0_9_9"}; },
+     "row 1, TaskRequire: no order is \"0_9_9\""},
+    {"PieceTwice", "Level_Data", [](json::Tree& table) { table[1]["FunitureID"] = table[0]["FunitureID"]; },
+     "row 2, FunitureID: \"112\" is listed twice"},
+    {"NegativeReward", "DiscoveryRewards", [](json::Tree& table) { table[0]["Rewards"][0]["Value"] = "-10"; },
+     "row 1, Rewards: -10 is below 1"},
+    {"NegativePassReward", "item_event_pass_data",
+     [](json::Tree& table) { table["ItemEventPass"][0]["itemFree"]["items"][0]["number"] = -3; },
+     "row 1, itemFree: -3 is below 1"},
+    {"NegativePrice", "Shop_Item_Config",
+     [](json::Tree& table) {
+       for (json::Tree& cost : table[0]["Cost"]) cost["Value"] = "-5";
+     },
+     "Cost: -5 is below 0"},
+    {"OffTheBoard", "First_Board_Data",
+     [](json::Tree& table) {
+       for (json::Tree& item : table) item["Point"] = {{"X", -1000}, {"Y", -1000}};
+     },
+     "Point: the cell -1000_-1000 is off the board"},
+};
+
+class BadRemoteTable : public GameTest, public testing::WithParamInterface<BadTable> {
+ protected:
+  static constexpr int kMostMoves = 400;
+
+  /// A new player who does what the tutorials show, up to the first order served: a merge, a tap and an order.
+  void ServeTheFirstOrder() {
+    for (int moves = 0; moves < kMostMoves && !Store().IsDoneTask(kFirstOrder); ++moves) {
+      if (FollowTutorial(*driver)) continue;
+      if (driver->CanTap("goBtnPlay")) driver->Tap("goBtnPlay");
+      driver->Wait(0.4);
+    }
+  }
+
+  static constexpr const char* kFirstOrder = "0_1_1";
+};
+
+TEST_P(BadRemoteTable, IsRefusedOnceAndTheGamePlaysOnTheLocalOne) {
+  const BadTable& bad = GetParam();
+  json::Tree table = LocalTable(bad.key);
+  bad.spoil(table);
+  options.game.remoteConfig = json::Dump(std::map<std::string, std::string>{
+      {bad.key, table.is_string() ? table.get<std::string>() : json::DumpTree(table)}});
+  StartGame();
+  const int energy = Store().Energy();
+  ServeTheFirstOrder();
+  Shot(fmt::format("bad_table_{}", bad.name));
+
+  EXPECT_TRUE(Store().IsDoneTask(kFirstOrder));
+  EXPECT_LT(Store().Energy(), energy) << "no tap dropped anything";
+  EXPECT_EQ(Store().GetGameData().Level, 1);
+  const std::vector<std::string> errors = driver->TakeErrors();
+  ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+  EXPECT_THAT(errors[0], testing::HasSubstr(fmt::format("The table {} is refused", bad.key)));
+  EXPECT_THAT(errors[0], testing::HasSubstr(bad.refusal));
+  const auto events = Events("ErrorDeserializeData");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].at("value"), bad.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BadRemoteTable, testing::ValuesIn(kBadTables), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tavora

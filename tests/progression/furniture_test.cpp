@@ -55,9 +55,13 @@ TEST_F(Furnishing, ASkinIsPreviewedBoughtAndAppliedFromTheDecorationMode) {
   Shot("skin_panel");
   EXPECT_THAT(Shown(kCounter), ElementsAre("1_112_2"));
   EXPECT_FALSE(driver->Find("applyBtn"));
+  EXPECT_FALSE(driver->Find("Skin2/Slot/shortOfGold")) << "affordable";
+  EXPECT_EQ(driver->TextOf("Skin3/Slot/shortOfGold"), "Need 200 more coins");
 
   driver->Tap("Skin2/btnUnlock");
   EXPECT_EQ(Store().Gold(), 0);
+  EXPECT_FALSE(driver->Find("Skin2/Slot/shortOfGold")) << "owned";
+  EXPECT_EQ(driver->TextOf("Skin3/Slot/shortOfGold"), "Need 500 more coins");
   EXPECT_THAT(SavedSkins(kCounter), ElementsAre(0, 1, 0, -1));
   EXPECT_EQ(Progress(Mission::BuySkin), 1);
   driver->Tap("applyBtn");

@@ -76,6 +76,16 @@ TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
   EXPECT_FALSE(driver->Find("taskBubble"));
 }
 
+TEST_F(MainMenu, TheLevelEndLiftsLocksAndKeepsTheSkinsThatWereBought) {
+  UseShortGame();
+  StartQuietly(2);
+  Skins(101) = {0, 0, 1, DecorationState::kLocked};
+  FinishLevelOrders();
+  Send(RuxMessageType::OnLoadingCompleted);
+  driver->Frame();
+  EXPECT_THAT(Skins(101), ElementsAre(0, 1, 0, DecorationState::kLocked));
+}
+
 TEST_F(MainMenu, AnOrderLeadsFromTheBoardToItsFurnitureAndItsDetail) {
   UseShortGame();
   StartQuietly(3);
@@ -86,7 +96,9 @@ TEST_F(MainMenu, AnOrderLeadsFromTheBoardToItsFurnitureAndItsDetail) {
   EXPECT_TRUE(Furniture().isCompletingTask);
   EXPECT_FALSE(driver->CanTap("goBtnPlay"));
   driver->Wait(1);
-  EXPECT_LT(glm::distance(CameraTarget(), Vec2{-3.87f, 3.15f}), 0.01f);
+  // The menu board's own view, lowered so that the view keeps to the room.
+  EXPECT_NEAR(CameraTarget().x, -3.87f, 0.01f);
+  EXPECT_LT(CameraTarget().y, 3.15f);
   EXPECT_TRUE(driver->CanTap("playBtn"));
 }
 

@@ -1,3 +1,4 @@
+#include "economy/shop/shop_panel_controller.h"
 #include "engine/anim/skeleton.h"
 #include "engine/host/audio.h"
 #include "foundation/core/tool_helper.h"
@@ -197,6 +198,27 @@ TEST_F(Orders, MissionsPayOnceAndEveryTwoClaimsOpenAMilestone) {
   EXPECT_THAT(Ids(SavedRecord().ListItemInQueue), ElementsAre("209_4_1"));
   EXPECT_FALSE(DailyMissionsController::Instance().CheckNotification());
   EXPECT_EQ(Events("StartDailyMission").size(), 1u);
+}
+
+TEST_F(Orders, TheBoardsGoButtonsLeadSomewhereAndSayWhy) {
+  SetTable("DailyMissions", R"([{"ID":8,"Count":1,"Rewards":[{"Key":"Gem","Value":"2"}]}])");
+  StartOnBoard({});
+  driver->Tap(*FindInScenes<DailyMissionBtn>()->goNotification->Parent());
+  driver->Wait(0.5);
+  driver->Tap("Mission8/goInfo/btnFind");
+  driver->Wait(0.5);
+  ASSERT_TRUE(ShopPanelController::FindOpen()) << "the shop sells the box of hourglasses";
+  EXPECT_EQ(ShopPanelController::FindOpen()->focusRegion, "ItemsShop");
+  ShopPanelController::FindOpen()->OnClickClose();
+  driver->Wait(1);
+
+  driver->Tap("BtnTask");
+  driver->Wait(0.5);
+  driver->Tap("BtnGo");
+  WaitForScene(kDecorationScene);
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("notice"); }, 3));
+  EXPECT_EQ(driver->TextOf("notice"), "Make this task's items on the board, then renovate here!");
+  Shot("task_go_from_board");
 }
 
 using LevelTaskCard = GameTest;

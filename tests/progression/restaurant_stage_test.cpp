@@ -44,6 +44,27 @@ TEST_F(Stage, ThePinchAndTheDragKeepToTheirLimits) {
   EXPECT_EQ(CameraTarget(), before) << "a drag that starts on a button";
 }
 
+TEST_F(Stage, TheViewKeepsToTheRoomOnArrivalAfterTheBoardAndAfterASkin) {
+  StartQuietly(8);
+  const float wallTop = Rooms().front().ToWorld({0, 0, 720}).y;
+  const auto gardenAboveWalls = [&] {
+    const Camera& camera = *Camera::Main();
+    return camera.GetNode().Position().y + camera.OrthographicSize() - wallTop;
+  };
+  constexpr float kMostGarden = 2;
+  EXPECT_LT(gardenAboveWalls(), kMostGarden) << "on arrival";
+  GoTo(kMergeScene);
+  GoTo(kDecorationScene);
+  driver->Wait(2);
+  EXPECT_LT(gardenAboveWalls(), kMostGarden) << "back from the board";
+  Shot("back_from_board");
+  for (const int id : {101, 102}) {
+    Furniture().SetDecorationSkin(id, 2, false);
+    driver->Wait(7);
+    EXPECT_LT(gardenAboveWalls(), kMostGarden) << "after a skin of " << id;
+  }
+}
+
 TEST_F(Stage, TheHeroineWalksRoundTheFurnitureToEveryPiece) {
   StartQuietly(1);
   CharacterAI& heroine = CharacterAI::Instance();

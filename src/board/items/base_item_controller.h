@@ -116,7 +116,9 @@ class BaseItemController : public Component, public IItem, public ITimer {
   void DOCanDropItemAnimation();
   void ApplyExhaustion();
   void LeaveExhausted();
-  bool PayForDrop();
+  /// Opens the energy purchase when the drop cannot be paid for.
+  bool CanPayForDrop() const;
+  std::string ChooseDrop();
   void PutDownIn(IHolder& cell);
   void EndGlide();
   Routine NudgeToward(Vec2 direction);

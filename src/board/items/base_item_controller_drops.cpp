@@ -94,14 +94,15 @@ void BaseItemController::CheckSubTypeDrop() {
   BoardController->CheckKillCanMergeAnimation(*this);
 }
 
-bool BaseItemController::PayForDrop() {
-  if (!CostsEnergy(*itemDataBase)) return true;
-  if (Store().Energy() < 1 && !Store().IsUnlimitedEnergy()) {
-    if (auto* ui = UIController::TryInstance()) ui->ShowBuyEnergy();
-    return false;
-  }
-  Store().AddEnergy(-1, true);
-  return true;
+bool BaseItemController::CanPayForDrop() const {
+  if (!CostsEnergy(*itemDataBase) || Store().Energy() >= 1 || Store().IsUnlimitedEnergy()) return true;
+  if (auto* ui = UIController::TryInstance()) ui->ShowBuyEnergy();
+  return false;
+}
+
+std::string BaseItemController::ChooseDrop() {
+  std::string id = GetInitItemID(fmt::format("{}_{}", itemDataBase->ItemTypeID, itemDataBase->ItemType));
+  return id.empty() ? itemData->GetItemCanDropID(*itemDataBase) : id;
 }
 
 void BaseItemController::DropItemWhenClick() {
@@ -110,13 +111,15 @@ void BaseItemController::DropItemWhenClick() {
     PlaySound("sfx_cant_spawn");
     return EffectItemController->Flash(ITEM_EFFECT::goFull, EffectItemController::kNoticeSeconds);
   }
-  if (!PayForDrop()) return;
+  if (!CanPayForDrop()) return;
+  // Chosen before anything is spent, so that a tap that can drop nothing costs nothing.
+  const std::string id = ChooseDrop();
+  if (id.empty()) return;
+  if (CostsEnergy(*itemDataBase)) Store().AddEnergy(-1, true);
   PlaySound("sfx_spawn_manual");
   itemData->Stack = --itemData->CurrentItemCandrop != 0;
   if (itemData->CurrentItemCandrop == 0) ReplanRechargeReminder();
 
-  std::string id = GetInitItemID(fmt::format("{}_{}", itemDataBase->ItemTypeID, itemDataBase->ItemType));
-  if (id.empty()) id = itemData->GetItemCanDropID(*itemDataBase);
   const bool cobwebbed = itemDataBase->ItemType == item_kind::kCobwebSource;
   BoardController->SpawnItemController(id, *cell, GetNode().Position(),
                                        cobwebbed ? ITEM_STATUS::COBWEBBED : ITEM_STATUS::NONE);

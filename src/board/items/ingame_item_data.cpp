@@ -2,6 +2,7 @@
 
 #include "board/items/item_clocks.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "foundation/core/utils.h"
 
 namespace tavora {
@@ -46,9 +47,16 @@ void CountDown(std::vector<KeyValue>& countdowns, const std::vector<KeyValue>& s
   }
 }
 
+// Saved countdowns of another length, or that are not numbers, are taken from the definition again.
+bool Fits(const std::vector<KeyValue>& countdowns, const std::vector<KeyValue>& starts) {
+  return countdowns.size() == starts.size() && std::ranges::all_of(countdowns, [](const KeyValue& countdown) {
+           return ParseNumber<int>(countdown.Value).has_value();
+         });
+}
+
 std::string PickDrop(const std::vector<KeyValue>& weights, std::vector<KeyValue>& countdowns,
                      const std::vector<KeyValue>& starts) {
-  if (countdowns.size() != starts.size()) countdowns = starts;
+  if (!Fits(countdowns, starts)) countdowns = starts;
   std::string pick = TakeForcedDrop(countdowns, starts);
   if (pick.empty()) pick = TakeWeightedDrop(weights, countdowns, starts);
   CountDown(countdowns, starts, pick);

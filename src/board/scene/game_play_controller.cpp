@@ -101,8 +101,10 @@ IItem* GamePlayController::SpawnItemController(ItemRecord iid, IHolder& ih, Vec2
 }
 
 std::string GamePlayController::GetInitItemID(const std::string& RootID) {
-  InitItemIDs* script = FindBy(*ListInitItemIDs, &InitItemIDs::ItemIDRoots, RootID);
-  if (!script || script->DropIDs.empty()) return "";
+  const auto script = std::ranges::find_if(*ListInitItemIDs, [&RootID](const InitItemIDs& entry) {
+    return entry.ItemIDRoots == RootID && !entry.DropIDs.empty();
+  });
+  if (script == ListInitItemIDs->end()) return "";
   std::string id = std::move(script->DropIDs.front());
   script->DropIDs.erase(script->DropIDs.begin());
   return id;

@@ -3,6 +3,7 @@
 #include "economy/pass/gold_pass.h"
 #include "economy/store/iap_pack_helper.h"
 #include "economy/store/purchases.h"
+#include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 
 namespace tavora {
@@ -10,18 +11,6 @@ namespace {
 
 constexpr int kDefaultOpeningLevel = 8;
 constexpr int kDefaultSeasonSeconds = 20 * kSecondsPerDay;
-
-/// Null for a sound table.
-const char* FindFlaw(const std::vector<ItemEventPassDataDefault>& levels) {
-  if (levels.size() != event_pass::kLevelCount) return "the wrong number of levels";
-  int previous = 0;
-  for (const ItemEventPassDataDefault& level : levels) {
-    if (level.ticketRequire <= std::exchange(previous, level.ticketRequire)) return "requirements that do not rise";
-    if (level.itemFree.items.empty() || level.itemVip.items.empty()) return "a level without a reward";
-    if (level.itemVip.items.size() > event_pass::kMostPaidRewards) return "a level with too many paid rewards";
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -33,7 +22,7 @@ void EventPassDataController::OnRegistration() {
 }
 
 void EventPassDataController::LoadDefaultEventPassData() {
-  eventPassData = FirebaseServiceController::Instance().GetEventPassData().Parse<EventPassData>();
+  eventPassData = FirebaseServiceController::Instance().GetEventPassData().Parse(CheckPassSeason, {});
 }
 
 int EventPassDataController::GetLevelOpenEvent() const {
@@ -45,8 +34,8 @@ int EventPassDataController::GetTimeForLimitEvent() const {
 }
 
 void ItemEventPassDataController::LoadDefaultItemEventPassData() {
-  const auto findFlaw = +[](const ItemEventPassDataDefaults& table) { return FindFlaw(table.ItemEventPass); };
-  itemEventPassDataDefaults = FirebaseServiceController::Instance().GetItemEventPassData().Parse(findFlaw);
+  itemEventPassDataDefaults =
+      FirebaseServiceController::Instance().GetItemEventPassData().Parse(CheckPassLevels, Store().Links());
 }
 
 }  // namespace tavora

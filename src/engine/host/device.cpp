@@ -1,8 +1,13 @@
 #include "engine/host/device.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <random>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/host/sdl.h"
@@ -35,6 +40,30 @@ std::string SystemLocale() {
   const Owned<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
   if (!locales || !locales->language) return "en";
   return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+}
+
+// What a program prints, or nothing when it cannot be started or fails.
+std::string OutputOf(std::vector<std::string> arguments) {
+  int pipeEnds[2];
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const bool started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t got; started && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+  close(pipeEnds[0]);
+  int status = 0;
+  if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return output;
 }
 
 std::string TakeText(char* text) {
@@ -81,5 +110,12 @@ std::string UserDataFolder(const char* application) { return TakeText(SDL_GetPre
 std::string ProgramFolder() { return TakeText(SDL_GetBasePath()); }
 
 bool OpenInSystem(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+bool SystemOpensScheme(std::string_view scheme) {
+  for (const std::string_view known : {"http", "https", "mailto"})
+    if (scheme == known) return true;
+  // The link opener asks the same registry; a scheme that it names no program for goes nowhere.
+  return !Trim(OutputOf({"xdg-mime", "query", "default", fmt::format("x-scheme-handler/{}", scheme)})).empty();
+}
 
 }  // namespace tavora

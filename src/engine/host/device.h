@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tavora {
 
@@ -49,5 +50,8 @@ std::string UserDataFolder(const char* application);
 std::string ProgramFolder();
 /// Hands a link to the system's browser or mail program, without a shell. False when that fails.
 bool OpenInSystem(const std::string& url);
+/// Whether the desktop names a program for links of this scheme, such as "market". Answers at once for the web and
+/// mail.
+bool SystemOpensScheme(std::string_view scheme);
 
 }  // namespace tavora

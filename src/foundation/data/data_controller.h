@@ -11,6 +11,7 @@
 namespace tavora {
 
 struct ItemDataBase;
+struct TableLinks;
 
 class DataController : public Singleton<DataController>, public ITimer {
  public:
@@ -31,6 +32,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   void LoadVersiondata();
   void GetRemoteCMP();
   bool IsLoaded() const { return loaded; }
+  /// The tables that other tables name, for the check that a table passes as it enters.
+  TableLinks Links();
   /// False when a newer version than the installed one is out.
   bool CheckVersion() const;
 

@@ -20,21 +20,16 @@ auto IsFreeItem(const std::string& id) {
   return [&id](const ItemRecord& item) { return item->ID == id && item->IsFree(); };
 }
 
-// An item that the table does not define becomes the fallback item, so no board can be built without that one.
-const char* FindFlaw(const std::vector<ItemDataBase>& items) {
-  return FindBy(items, &ItemDataBase::ID, item_id::kFallback) ? nullptr : "no fallback item";
-}
-
 }  // namespace
 
 const ItemDataBase* DataController::GetItemDataBase(const std::string& ID) {
-  if (ItemDataBases.empty()) ItemDataBases = FirebaseServiceController::Instance().GetItemData().Parse(FindFlaw);
+  if (ItemDataBases.empty()) ItemDataBases = FirebaseServiceController::Instance().GetItemData().Parse(CheckItems, {});
   return FindBy(ItemDataBases, &ItemDataBase::ID, ID);
 }
 
 const KeyValueMaxLevel* DataController::GetInfoMaxLevel(int ID) {
   if (ListInfoMaxLevel.empty())
-    ListInfoMaxLevel = FirebaseServiceController::Instance().GetInfoMaxLevel().Parse<std::vector<KeyValueMaxLevel>>();
+    ListInfoMaxLevel = FirebaseServiceController::Instance().GetInfoMaxLevel().Parse(CheckChains, Links());
   for (const KeyValueMaxLevel& chain : ListInfoMaxLevel)
     if (ParseNumber<int>(chain.Key) == ID) return &chain;
   return nullptr;

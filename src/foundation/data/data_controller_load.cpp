@@ -1,4 +1,5 @@
 #include "board/items/item_data_base.h"
+#include "board/items/item_ids.h"
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/iron_source_ads_controller.h"
 #include "economy/ads/player_classify_controller.h"
@@ -88,14 +89,19 @@ void DataController::OpenRestaurant() {
   SceneController::Instance().LoadScene(kDecorationScene, false, true);
 }
 
+TableLinks DataController::Links() {
+  GetItemDataBase(item_id::kFallback);
+  return {.items = &ItemDataBases, .orders = &ListGameTasks, .pieces = LocalPieces()};
+}
+
 void DataController::PrepareGameData() {
-  ListGameTasks = Services().GetTaskData().Parse<std::vector<GameTask>>();
-  DoubleBubbleConfig = Services().GetDoubleBubbleConfig().Parse<tavora::DoubleBubbleConfig>();
-  MilestonesDatas = Services().GetMilestonesData().Parse<std::vector<MilestonesData>>();
-  DiscoveryList = Services().GetDiscoveryList().Parse<std::vector<std::string>>();
-  DiscoveryRewards = Services().GetDiscoveryRewards().Parse<std::vector<DiscoveryReward>>();
+  ListGameTasks = Services().GetTaskData().Parse(CheckOrders, Links());
+  DoubleBubbleConfig = Services().GetDoubleBubbleConfig().Parse(CheckBubbles, Links());
+  MilestonesDatas = Services().GetMilestonesData().Parse(CheckMilestones, Links());
+  DiscoveryList = Services().GetDiscoveryList().Parse(CheckDiscoveryList, Links());
+  DiscoveryRewards = Services().GetDiscoveryRewards().Parse(CheckDiscoveryRewards, Links());
   newUpdateData = Services().GetNewUpdateData().Parse<NewUpdateData>();
-  itemsConfig = Services().GetShopItemConfig().Parse<std::vector<ShopItemConfig>>();
+  itemsConfig = Services().GetShopItemConfig().Parse(CheckShopItems, Links());
   DailyTasksManager::Instance().PrepareGameData();
   EventPassDataController::Instance().LoadDefaultEventPassData();
   ItemEventPassDataController::Instance().LoadDefaultItemEventPassData();

@@ -66,6 +66,7 @@ std::optional<GameData> DataController::ReadSaveFile(const std::string& file, st
   try {
     text = DataFolder().Read(file).value_or("");
     GameData record = Decode(text);
+    if (record.Level == 0) Services().LogEvent("LevelEqual0");
     BringIntoRange(record, file, Prefs().GetInt(kHighestLevelKey, 1));
     return record;
   } catch (const std::runtime_error& error) {
@@ -143,9 +144,9 @@ void DataController::ResetData() {
   gameData.collectibles = json::Parse<Collectibles>(Assets().Table("collectible_data")).collectibles;
   gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
   StartEnergyPeriod();
-  gameData.IIDOnBoard = Services().GetFirstBoardData().Parse<ItemRecords>();
+  gameData.IIDOnBoard = Services().GetFirstBoardData().Parse(CheckFirstBoard, Links());
   if (const PlayerLevelData* first = GetPlayerLevelData(1)) gameData.CurrentTasks = first->TaskRequire;
-  gameData.ListInitItemIDs = Services().GetFirstDropsData().Parse<std::vector<InitItemIDs>>();
+  gameData.ListInitItemIDs = Services().GetFirstDropsData().Parse(CheckFirstDrops, Links());
   ReSetListGameCurrentTasks();
   AddGem(kStartingGems);
   AddGold(kStartingGold);

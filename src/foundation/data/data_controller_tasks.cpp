@@ -34,7 +34,7 @@ const GameTask* DataController::GetCurrentTaskData(const std::string& TaskID) co
 
 const PlayerLevelData* DataController::GetPlayerLevelData(int level) {
   if (PlayerLevelDatas.empty())
-    PlayerLevelDatas = FirebaseServiceController::Instance().GetLevelData().Parse<std::vector<PlayerLevelData>>();
+    PlayerLevelDatas = FirebaseServiceController::Instance().GetLevelData().Parse(CheckLevels, Links());
   return FindBy(PlayerLevelDatas, &PlayerLevelData::Level, level);
 }
 

@@ -27,6 +27,11 @@ void DeleteSaveFiles() {
 
 }  // namespace
 
+void TableText::Refuse(const std::string& reason) const {
+  LogError("The table {} is refused, so the local one is used: {}", key, reason);
+  if (auto* service = FirebaseServiceController::TryInstance()) service->LogErrorDeserializeData(key, reason);
+}
+
 void FirebaseServiceController::OnRegistration() {
   Remote().CheckAndFixDependencies(
       [self = Ref(this)](DependencyStatus status) { self->OnDependenciesChecked(status); });

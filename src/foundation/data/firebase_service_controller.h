@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/singleton.h"
 #include "engine/io/json.h"
+#include "foundation/data/table_check.h"
 #include "platform/remote_config.h"
 
 namespace tavora {
@@ -22,25 +23,31 @@ struct TableText {
   std::string key;
   std::string text;
 
-  /// A text that does not parse is logged and replaced by the local asset.
+  /// A remote text that does not parse is refused, and the local asset is used.
   template <class T>
   T Parse() const {
-    try {
-      return json::Parse<T>(text);
-    } catch (const json::Error& error) {
-      LogError("The table {} does not parse, so the local one is used: {}", key, error.what());
-      return json::Parse<T>(Assets().Table(key));
-    }
+    return Parse<T>(+[](const T&, const TableLinks&) { return TableFlaws{}; }, {});
   }
-  /// So is a remote table that parses but cannot be played on. `findFlaw` says why, or answers null.
+  /// So is a remote table that parses but fails `check` against the tables that it names. The local tables are held
+  /// to the same check by the tests.
   template <class T>
-  T Parse(const char* (*findFlaw)(const T&)) const {
-    T table = Parse<T>();
-    const char* flaw = findFlaw(table);
-    if (!flaw || text == Assets().Table(key)) return table;
-    LogError("The table {} has {}, so the local one is used", key, flaw);
+  T Parse(TableFlaws (*check)(const T&, const TableLinks&), const TableLinks& links) const {
+    if (IsLocal()) return json::Parse<T>(text);
+    try {
+      T table = json::Parse<T>(text);
+      const TableFlaws flaws = check(table, links);
+      if (flaws.empty()) return table;
+      Refuse(Describe(flaws));
+    } catch (const json::Error& error) {
+      Refuse(fmt::format("it does not parse: {}", error.what()));
+    }
     return json::Parse<T>(Assets().Table(key));
   }
+
+ private:
+  bool IsLocal() const { return text == Assets().Table(key); }
+  /// Logs the one error line and sends the data-problem event.
+  void Refuse(const std::string& reason) const;
 };
 
 class FirebaseServiceController : public Singleton<FirebaseServiceController> {

@@ -32,6 +32,8 @@ struct Collectibles {
 struct GameData {
   static constexpr int MAX_ENERGY = 100;
   static constexpr int MAX_ENERGY_EVENT_PASS = 150;
+  /// The inventory's slots in a new game, which cost nothing.
+  static constexpr int kStartingSlots = 3;
 
   ItemRecords IIDOnBoard;
   ItemRecords IIDInInventory;
@@ -61,7 +63,7 @@ struct GameData {
   int Level = 1;
   /// The id of the current milestone.
   int Day = 1;
-  int InventorySlot = 3;
+  int InventorySlot = kStartingSlots;
   double SaveTime = 0;
   std::string userID;
   /// The instance id of the chest now opening.

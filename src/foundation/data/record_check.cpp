@@ -10,7 +10,7 @@
 namespace tavora {
 namespace {
 
-constexpr int kFewestSlots = GameData{}.InventorySlot;
+constexpr int kFewestSlots = GameData::kStartingSlots;
 constexpr int kMostSlots = InventoryPanelController::kMostSlots;
 
 class Repairs {

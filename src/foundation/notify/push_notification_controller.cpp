@@ -42,15 +42,30 @@ constexpr const char* kRaisedHands = " \U0001F64B\u200D\u200D\u2642\uFE0F\U0001F
 constexpr double kSettleSeconds = 7;
 constexpr double kShortestLead = 180 * kSecondsPerMinute;
 constexpr int kFirstWakingHour = 8, kLastWakingHour = 22;
+constexpr int kVibrationMilliseconds = 100;
 
 Notifications& Manager() { return Service<Notifications>(); }
+
+// Every channel pops up, shows a badge and vibrates once, briefly.
+NotificationChannel Channel(std::string id, std::string name, std::string description) {
+  return {.id = std::move(id),
+          .name = std::move(name),
+          .description = std::move(description),
+          .style = NotificationChannel::Style::Popup,
+          .showsBadge = true,
+          .enableLights = false,
+          .enableVibration = true,
+          .highPriority = false,
+          .privacy = NotificationChannel::Privacy::Public,
+          .vibrationPattern = {0, kVibrationMilliseconds}};
+}
 
 }  // namespace
 
 void PushNotificationController::Start() {
-  Manager().RegisterChannel({ChannelId, "Default Game Channel", "Generic notifications"});
-  Manager().RegisterChannel({NewsChannelId, "News Channel", "News feed notifications"});
-  Manager().RegisterChannel({ReminderChannelId, "Reminder Channel", "Reminder notifications"});
+  Manager().RegisterChannel(Channel(ChannelId, "Default Game Channel", "Generic notifications"));
+  Manager().RegisterChannel(Channel(NewsChannelId, "News Channel", "News feed notifications"));
+  Manager().RegisterChannel(Channel(ReminderChannelId, "Reminder Channel", "Reminder notifications"));
   Manager().DismissAllShown();
   Invoke(Seconds(kSettleSeconds), [this] {
     InitLocalPush();
@@ -70,8 +85,7 @@ void PushNotificationController::SendNotification(const std::string& title, cons
                       .largeIcon = largeIcon,
                       .deliveryTime = deliveryTime,
                       .badgeNumber = badgeNumber,
-                      .reschedule = reschedule,
-                      .showInForeground = false});
+                      .reschedule = reschedule});
 }
 
 void PushNotificationController::Remind(int id, const char* channel, const std::string& title, const std::string& body,

@@ -62,7 +62,7 @@ std::optional<Currency> CurrencyOfChain(int chain) {
 }
 
 int CountOf(const KeyValue& reward) {
-  const int count = ParseNumber<int>(reward.Value).value_or(0);
+  const int count = std::max(0, ParseNumber<int>(reward.Value).value_or(0));
   return CurrencyOfKey(reward.Key) ? count : std::min(count, kMostItemsPerEntry);
 }
 
@@ -90,7 +90,8 @@ ShownReward ShownRewardOf(const KeyValue& reward) {
 void PayReward(const KeyValue& reward, const Payout& payout) {
   const auto currency = CurrencyOfKey(reward.Key);
   const ItemDataBase* item = currency ? nullptr : Store().GetItemDataBase(reward.Key);
-  if (!ParseNumber<int>(reward.Value) || (!currency && !item))
+  // A payout never takes: a count below 1 pays nothing.
+  if (CountOf(reward) < 1 || (!currency && !item))
     return LogWarning("Skipped the reward {} x {}", reward.Key, reward.Value);
   if (currency) return PayCurrency(*currency, CountOf(reward), payout.entries, payout.entryEnergyRefreshes);
   for (int left = CountOf(reward); left > 0; --left) PayItem(*item, payout);

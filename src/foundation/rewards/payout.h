@@ -30,7 +30,7 @@ struct Payout {
   bool refreshesQueue = false;
 };
 
-/// An entry with a bad count or an unknown item is logged and skipped.
+/// An entry whose count is not a number or is below 1, or whose item is unknown, is logged and skipped.
 void PayRewards(const RewardList& rewards, const Payout& payout);
 void PayReward(const KeyValue& reward, const Payout& payout);
 
@@ -38,7 +38,7 @@ void PayReward(const KeyValue& reward, const Payout& payout);
 std::optional<Currency> CurrencyOfKey(std::string_view key);
 /// The currency that the items of a chain are paid as.
 std::optional<Currency> CurrencyOfChain(int chain);
-/// An entry's count; 0 when it is not a number.
+/// An entry's count; 0 when it is not a number or lies below 0.
 int CountOf(const KeyValue& reward);
 
 /// What a card shows of an entry, which is what it pays: a currency item shows as its currency with the amount that

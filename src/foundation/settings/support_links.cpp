@@ -14,8 +14,12 @@ namespace {
 
 struct SupportSettings {
   std::string supportMail;
-  JSON_FIELDS(supportMail)
+  /// The store page's web address, less the application id, for a system that opens no store links.
+  std::string storeWebUrl;
+  JSON_FIELDS(supportMail, storeWebUrl)
 };
+
+constexpr const char* kStoreScheme = "market";
 
 // So that a device model or a translation can neither cut the link short nor add a field to it.
 std::string PercentEncoded(std::string_view text) {
@@ -30,7 +34,12 @@ std::string PercentEncoded(std::string_view text) {
 
 }  // namespace
 
-void OpenStorePage() { Service<Links>().OpenURL("market://details?id=" + Device().applicationId); }
+void OpenStorePage() {
+  Links& links = Service<Links>();
+  const std::string& id = Device().applicationId;
+  if (links.Opens(kStoreScheme)) return links.OpenURL(fmt::format("{}://details?id={}", kStoreScheme, id));
+  links.OpenURL(ReadSettings<SupportSettings>().storeWebUrl + id);
+}
 
 void OpenSupportMail(std::string_view separator) {
   const DeviceInfo& device = Device();

@@ -6,6 +6,7 @@
 #include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/ui/small_behaviours.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/decoration/decoration_skin_panel.h"
 
@@ -109,7 +110,10 @@ void TopBarController::OnClickLevelBtn() {
 bool TopBarController::ShopIsOpen() { return Store().Level() >= kShopLevel; }
 
 void TopBarController::OnClickOpenShop(const std::string& focusRegion) {
-  if (!ShopIsOpen()) return;
+  if (!ShopIsOpen()) {
+    if (notice) notice->OnShow(Tr("txt_shop_opens_at", {std::to_string(kShopLevel)}));
+    return;
+  }
   Prefs().SetInt(SHOULD_SHOW_TOP_NOTIFICATION, 0);
   ShopPanelController::Spawn(shopPanelTemplate, focusRegion);
   CheckNotification();

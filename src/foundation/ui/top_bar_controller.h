@@ -12,6 +12,7 @@
 namespace tavora {
 
 class Image;
+class InGameNotification;
 class Text;
 
 /// Each play scene has one; find it by type.
@@ -27,6 +28,8 @@ class TopBarController : public Component, public IMessageHandle {
   Ref<Image> TaskLevelProgress;
   Ref<Image> energyIcon;
   Ref<Node> effCanLevelUp, gemNotification, buyEnergyIcon;
+  /// Says why a tap leads nowhere yet, such as on the shop before its level.
+  Ref<InGameNotification> notice;
   Template energyPanelTemplate, levelPanelTemplate, cashExchangeTemplate, shopPanelTemplate;
   Template goldPropTemplate, rubyPropTemplate, energyPropTemplate, unlimitedEnergyProp;
   AudioClip sfxCollectExperience, sfxLvUpAvailable;
@@ -44,7 +47,8 @@ class TopBarController : public Component, public IMessageHandle {
   void OnClickCashExchange();
   void OnClickLevelBtn();
   void OnClickOpenShop(const std::string& focusRegion);
-  /// Below its level the shop does not open, and its buttons show it locked.
+  /// Below its level the shop does not open, its buttons show it locked, and a tap on them says from which level it
+  /// opens.
   static bool ShopIsOpen();
 
   // The flights only animate: change the value first. Points are in world units. Without `desPos` they go to this

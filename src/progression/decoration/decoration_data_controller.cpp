@@ -5,6 +5,9 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/ui/small_behaviours.h"
+#include "foundation/ui/top_bar_controller.h"
+#include "progression/orders/order_rules.h"
 #include "progression/orders/task_detail_panel.h"
 
 namespace tavora {
@@ -14,6 +17,16 @@ constexpr float kPollSeconds = 0.1f;
 constexpr float kLookAtFurnitureSeconds = 0.5f;
 
 bool IsOnBoard() { return SceneController::Instance().currentScene == kMergeScene; }
+
+/// A player sent from the board to a piece of the restaurant learns what the piece waits for.
+void SayWhyTheTaskLedHere(const GameTask& task) {
+  const auto* bar = FindInScenes<TopBarController>();
+  if (!bar || !bar->notice) return;
+  if (task.IsLevelTask())
+    bar->notice->OnShow(Tr("txt_task_go_level", {std::to_string(RequiredLevel(task))}));
+  else
+    bar->notice->OnShow(Tr("txt_task_go_items"));
+}
 
 /// Takes the row's length and keeps what the player has of the skins that are left.
 void FitToRow(DecorationState& state, const DecorationData& row) {
@@ -53,7 +66,7 @@ const DecorationData& DecorationDataController::GetDecorationData(int id) const 
 }
 
 void DecorationDataController::UnlockDecoration(int id) {
-  if (const auto state = GetDecorationState(id)) state->ResetSkins(GetDecorationData(id));
+  if (const auto state = GetDecorationState(id)) state->LiftLocks(GetDecorationData(id));
 }
 
 void DecorationDataController::SetDecorationSkin(int id, int skin, bool isTaskDecoration) {
@@ -87,7 +100,7 @@ int DecorationDataController::GetActiveRestaurant() const {
   return 0;
 }
 
-void DecorationDataController::FocusTask(GameTask task) { StartAsync(GoToFurniture(std::move(task))); }
+void DecorationDataController::FocusTask(GameTask task) { StartAsync(GoToFurnitureAndSayWhy(std::move(task))); }
 
 void DecorationDataController::ShowTaskDetail(GameTask task) { StartAsync(OpenTaskDetail(std::move(task))); }
 
@@ -99,6 +112,17 @@ Routine DecorationDataController::GoToFurniture(GameTask task) {
   }
   if (const std::optional<int> id = FurnitureName(task.FunitureID).id)
     Send(RuxMessageType::OnChangeFurnitureSkin, ChangeFurnitureSkinPayload{*id});
+}
+
+Routine DecorationDataController::GoToFurnitureAndSayWhy(GameTask task) {
+  waitForLoading = IsOnBoard();
+  const bool leavesBoard = waitForLoading;
+  Routine journey = GoToFurniture(task);
+  co_await journey;
+  if (!leavesBoard) co_return;
+  while (waitForLoading) co_await RealSeconds(kPollSeconds);
+  co_await RealSeconds(kLookAtFurnitureSeconds);
+  SayWhyTheTaskLedHere(task);
 }
 
 Routine DecorationDataController::OpenTaskDetail(GameTask task) {

@@ -32,7 +32,7 @@ class DecorationDataController : public Singleton<DecorationDataController>, pub
   std::shared_ptr<DecorationState> GetDecorationState(int id) const;
   /// The first row stands in for an unknown piece.
   const DecorationData& GetDecorationData(int id) const;
-  /// Returns the piece's skins to those of a new game.
+  /// Shows the piece worn again, with its free skins to choose from; the skins bought stay bought.
   void UnlockDecoration(int id);
   /// Applies, announces and saves. Whether the skin is owned is the caller's concern.
   void SetDecorationSkin(int id, int skin, bool isTaskDecoration);
@@ -41,7 +41,7 @@ class DecorationDataController : public Singleton<DecorationDataController>, pub
   /// Counted from 0.
   int GetActiveRestaurant() const;
 
-  /// Brings the camera to the order's furniture, leaving the board if need be.
+  /// Brings the camera to the order's furniture, leaving the board if need be; after leaving it, says why.
   void FocusTask(GameTask task);
   /// The same, and then opens the order's detail panel.
   void ShowTaskDetail(GameTask task);
@@ -50,6 +50,7 @@ class DecorationDataController : public Singleton<DecorationDataController>, pub
  private:
   void Start() override;
   Routine GoToFurniture(GameTask task);
+  Routine GoToFurnitureAndSayWhy(GameTask task);
   Routine OpenTaskDetail(GameTask task);
 
   bool waitForLoading = false;

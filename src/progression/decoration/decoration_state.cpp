@@ -33,4 +33,9 @@ void DecorationState::ResetSkins(const DecorationData& row) {
   for (int skin = 0; skin < SkinCount(); ++skin) skins[skin] = row.PriceOf(skin) > 0 ? kLocked : kOwned;
 }
 
+void DecorationState::LiftLocks(const DecorationData& row) {
+  for (int skin = 0; skin < SkinCount(); ++skin)
+    skins[skin] = std::max(std::min(skins[skin], kOwned), row.PriceOf(skin) > 0 ? kLocked : kOwned);
+}
+
 }  // namespace tavora

@@ -59,6 +59,8 @@ struct DecorationState {
   bool CanApplySkin(int index) const { return index > kWornSkin && HasSkin(index) && !IsLocked(index); }
   /// Gives every entry the value that it has in a new game.
   void ResetSkins(const DecorationData& row);
+  /// Clears the applied mark and lifts the locks of the free skins. A skin that the player owns stays owned.
+  void LiftLocks(const DecorationData& row);
 };
 
 }  // namespace tavora

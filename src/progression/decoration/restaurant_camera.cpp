@@ -16,6 +16,7 @@ constexpr float kPinchFollowShare = 0.25f;
 }  // namespace
 
 float CameraFurnitureFocus::FocusPosition(Vec2 point) {
+  if (bounds) point = bounds->ClosestPoint(point);
   const float seconds = std::min(glm::distance(GetNode().Position(), point) / speed, kLongestGlideSeconds);
   glide.Kill();
   glide = tween::Move(GetNode(), point, seconds);

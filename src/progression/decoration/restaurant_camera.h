@@ -14,8 +14,10 @@ class CameraFurnitureFocus : public Component, public HasInstance<CameraFurnitur
  public:
   /// World units per second, though no glide takes more than a second.
   float speed = 1;
+  /// Where a glide may end, so that the camera keeps the room in view; anywhere while unset.
+  Ref<Collider2D> bounds;
 
-  /// Both answer the seconds that the glide takes.
+  /// Both answer the seconds that the glide takes. A point outside `bounds` gives way to the nearest one inside.
   float Focus(const Node& target) { return FocusPosition(target.Position()); }
   float FocusPosition(Vec2 point);
 

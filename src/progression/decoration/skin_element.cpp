@@ -64,7 +64,10 @@ void SkinElement::SetButtonBuy() {
   lockIcon->SetActive(!usable);
   btnUnlock->GetNode().SetActive(!usable);
   ownedMark->SetActive(usable);
-  btnUnlock->SetSprite(skinMats[Store().Gold() >= Price()]);
+  const int missing = Price() - Store().Gold();
+  btnUnlock->SetSprite(skinMats[missing <= 0]);
+  shortOfGold->SetActive(!usable && missing > 0);
+  if (!usable && missing > 0) txtShortOfGold->SetKey("txt_skin_gold_short", {std::to_string(missing)});
 }
 
 void SkinElement::OnClick() {

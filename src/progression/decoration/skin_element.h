@@ -26,6 +26,9 @@ class SkinElement : public Component, public IMessageHandle {
   Ref<Node> ownedMark;
   /// The buy button's picture while the gold falls short, and while it does not.
   std::array<std::string, 2> skinMats;
+  /// Says how much gold a locked skin still wants; hidden once the gold suffices.
+  Ref<Node> shortOfGold;
+  Ref<Text> txtShortOfGold;
   /// Receives the skin's icon, the template at `IconAddress`.
   Ref<Node> skinIcon;
 

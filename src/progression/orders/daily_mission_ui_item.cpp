@@ -83,6 +83,10 @@ void DailyMissionUIItem::OnBtnFindClick() {
     case Mission::BuySkin:
       if (auto* board = GamePlayState::TryInstance()) board->OnClickMenuBtn();
       return;
+    case Mission::UseTimeSkip:
+      // On the board there is nothing to play towards: the shop sells the box of hourglasses.
+      if (GamePlayState::TryInstance()) return bar->OnClickOpenShop("ItemsShop");
+      [[fallthrough]];
     default:
       PlayFromMainMenu();
   }

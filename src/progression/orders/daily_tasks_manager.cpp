@@ -40,7 +40,7 @@ void RefreshBoard() {
 }  // namespace
 
 void DailyTasksManager::PrepareGameData() {
-  ListDailyGameTask = FirebaseServiceController::Instance().GetDailygameTask().Parse<std::vector<DailyGameTask>>();
+  ListDailyGameTask = FirebaseServiceController::Instance().GetDailygameTask().Parse(CheckDailyOrders, Store().Links());
 }
 
 const DailyGameTask* DailyTasksManager::GetDailyGameTaskData(const std::string& TaskID) const {

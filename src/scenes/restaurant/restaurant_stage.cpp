@@ -19,7 +19,12 @@ constexpr Color kLawn = Color::Hex(0xA9CF7E);
 constexpr Vec2 kCameraOffset{0, -3};
 constexpr Vec2 kOpenViewOffset{0, 1};
 constexpr float kCameraSize = 10;
-constexpr Rect kPanArea{{-13, -13}, {13, 4}};
+// From a room's back corner, where its walls stand highest. The camera's target keeps low enough that, at rest, the
+// view shows no more than a strip of garden above them.
+constexpr float kWallTop = 7.2f;
+constexpr float kGardenAboveWalls = 1.8f;
+constexpr float kHighestTarget = kWallTop + kGardenAboveWalls - kCameraSize - kOpenViewOffset.y;
+constexpr Rect kPanArea{{-13, -13}, {13, kHighestTarget}};
 constexpr float kPanSlack = 0.6f;
 
 Node& FingerHoldTemplate(Node& parent) {
@@ -138,20 +143,21 @@ void AddCameraRig(Node& scene, Vec2 start) {
   Node& rig = scene.AddChild("CameraRig");
   const auto target = kit::Box(rig, "virtualCameraTarget").With<CameraFurnitureFocus>();
   target->speed = 8;
-  target.node.SetPosition(start);
+  target->bounds = AddPanBounds(rig, "m_BoundingShape2D", 0);
+  target.node.SetPosition(target->bounds->ClosestPoint(start));
 
   const auto camera = kit::Box(rig, "virtualCamera").With<Camera>();
   camera->SetOrthographicSize(kCameraSize);
   camera->follow = target;
   camera->followOffset = kOpenViewOffset;
   camera->followLag = 0.05f;
-  camera.node.SetPosition(start + kCameraOffset);
+  camera.node.SetPosition(target.node.Position() + kOpenViewOffset);
   camera.With<VirtualCameraPinchScale>()->damping = 2;
 
   auto& pan = rig.Add<VirtualCameraMovement>();
   pan.virtualCameraTarget = target;
   pan.sensitivity = -1;
-  pan.m_BoundingShape2D = AddPanBounds(rig, "m_BoundingShape2D", 0);
+  pan.m_BoundingShape2D = target->bounds;
   pan.m_BoundingShapeTarget2D = AddPanBounds(rig, "m_BoundingShapeTarget2D", kPanSlack);
 }
 

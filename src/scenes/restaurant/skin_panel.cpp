@@ -27,6 +27,11 @@ Node& SkinCardTemplate(Node& parent) {
   card->skinIcon = kit::Box(slot, "skinIcon", {240, 210});
   card->lockIcon = kit::Icon(slot, "lockIcon", "icon_lock", 68).Pin(kit::kTopRight, {10, 10});
   card->ownedMark = kit::Icon(card, "ownedMark", "tick", 72).Pin(kit::kBottom, {0, 34});
+  const auto shortOfGold = kit::Row(slot, "shortOfGold").Padding({18, 0, 18, 4}).Height(48).Pin(kit::kBottom, {0, 8});
+  kit::Background(shortOfGold, "pill_dark");
+  card->txtShortOfGold = kit::Label(shortOfGold, "txtShortOfGold", kit::kOutlined.Sized(28));
+  card->txtShortOfGold->maxWidth = 228;
+  card->shortOfGold = shortOfGold.Hidden();
 
   const auto buy =
       kit::PriceButton(card, "btnUnlock", "icon_Coin", "txtCost", card.Bind(&SkinElement::OnBtnBuySkinClick));

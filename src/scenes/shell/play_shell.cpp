@@ -1,6 +1,7 @@
 #include "scenes/shell/play_shell.h"
 
 #include "foundation/core/smart_pool.h"
+#include "foundation/ui/small_behaviours.h"
 #include "scenes/board/item_panels.h"
 #include "scenes/kit/kit.h"
 #include "scenes/offers/offer_screens.h"
@@ -44,6 +45,26 @@ kit::Part<ResourceHelper> AddResources(Node& scene) {
   return resources;
 }
 
+/// A short word on why a tap did not lead where it seemed to.
+Ref<InGameNotification> AddNotice(Node& screen) {
+  const auto notice = kit::Row(screen, "notice").Padding({56, 26, 56, 38}).CenterOn(kit::kBottom, {0, 760});
+  kit::Background(notice, "card");
+  notice->blocksRaycasts = false;
+  // Wide enough for a short notice on one line; a longer one wraps rather than shrinks.
+  const auto text = kit::Label(notice, "txtNotification", kit::kHeading.Aligned(Align::Center)).Width(860);
+  text->sizing = Text::Sizing::Paragraph;
+  const auto animator = notice.With<Animator>();
+  animator->realTime = true;
+  animator->AddState(
+      "NotiOn", Clip(0.22f).Scale(notice, {{0, 0.6f}, {0.14f, 1.06f}, {0.22f, 1}}).Alpha(notice, {{0, 0}, {0.1f, 1}}));
+  animator->AddState("NotiOff", Clip(0.3f).MoveY(notice, {{0, 0}, {0.3f, 50}}).Alpha(notice, {{0, 1}, {0.3f, 0}}));
+  const auto controller = notice.With<InGameNotification>();
+  controller->ani = animator;
+  controller->txtNotification = text;
+  notice.Hidden();
+  return controller;
+}
+
 }  // namespace
 
 PlayShell AddPlayShell(Node& canvas) {
@@ -54,6 +75,7 @@ PlayShell AddPlayShell(Node& canvas) {
   const auto ui = kit::Screen(scene, "UIController", sorting::kFlying).With<UIController>();
   ui->flights = kit::Box(ui, "flights");
   ui->flights->blocksRaycasts = false;
+  topBar->notice = AddNotice(ui);
 
   ui->energyPanelTemplate = topBar->energyPanelTemplate = BuyEnergyTemplate;
   topBar->cashExchangeTemplate = CashExchangeTemplate;
