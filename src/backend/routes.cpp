@@ -73,21 +73,23 @@ Reply KeepTesterReport(Call& call) {
   return Acknowledged();
 }
 
-Reply RefuseGiftCode(std::string message) {
-  return JsonReply(vek::GiftCodeResult{vek::GiftCodeResult::kRefused, {.message = std::move(message)}});
+Reply RefuseGiftCode(int reason, std::string message) {
+  return JsonReply(
+      vek::GiftCodeResult{vek::GiftCodeResult::kRefused, {.message = std::move(message), .reason = reason}});
 }
 
 Reply RedeemGiftCode(Call& call) {
   std::string code(Trim(call.arguments[0]));
   std::ranges::transform(code, code.begin(), [](unsigned char c) { return std::toupper(c); });
   const auto pack = call.seed.giftCodes.find(code);
-  if (pack == call.seed.giftCodes.end()) return RefuseGiftCode("This gift code does not exist");
+  if (pack == call.seed.giftCodes.end())
+    return RefuseGiftCode(vek::GiftCodeResult::kUnknownCode, "This gift code does not exist");
   const std::string attempt = call.request.Query("attempt");
   if (Holds(call.player->redeemedCodes, code)) {
     // The attempt that spent the code asks again when the game ended before it could keep the gift.
     const auto spent = call.player->codeAttempts.find(code);
     if (attempt.empty() || spent == call.player->codeAttempts.end() || spent->second != attempt)
-      return RefuseGiftCode("You have already used this gift code");
+      return RefuseGiftCode(vek::GiftCodeResult::kUsedCode, "You have already used this gift code");
   } else {
     call.player->redeemedCodes.push_back(code);
     if (!attempt.empty()) call.player->codeAttempts[code] = attempt;

@@ -36,9 +36,43 @@ TEST_F(GiftCode, TakesFourCharactersAndMayBeTriedAgainAfterARefusal) {
   ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("failState"); }));
   driver->Wait(0.1);
   Shot("gift_failed");
-  EXPECT_NE(driver->TextOf("failMessage"), "");
+  EXPECT_EQ(driver->TextOf("failMessage"), "This gift code does not exist. Check it and try again.");
   driver->Tap("BtnTryAgain");
-  EXPECT_TRUE(driver->CanTap("redeemBtn"));
+  EXPECT_EQ(panel->inputField->GetText(), "");
+  Redeem("CAKE");
+  EXPECT_EQ(panel->inputField->GetText(), "CAKE");
+}
+
+TEST_F(GiftCode, SaysWhyACodeIsRefusedInThePlayersLanguage) {
+  OpenPanel();
+  const struct {
+    const char* language;
+    const char* code;
+    const char* says;
+  } cases[] = {
+      {"DE", "NOSUCHCODE", "Diesen Geschenkcode gibt es nicht. Prüfe ihn und versuche es noch einmal."},
+      {"JP", "NOSUCHCODE", "このギフトコードは存在しません。確認してもう一度お試しください。"},
+      {"DE", "WELCOME", ""},
+      {"JP", "WELCOME", "このギフトコードはすでに使用済みです。"},
+      {"DE", "WELCOME", "Du hast diesen Geschenkcode schon eingelöst."},
+  };
+  for (const auto& [language, code, says] : cases) {
+    Locale().SetLanguage(language);
+    if (!panel) panel = Instantiate<GiftCodePanel>(GiftCodePanelTemplate);
+    driver->Wait(0.5);
+    Redeem(code);
+    if (!*says) {
+      ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("RewardPanel"); }));
+      driver->Tap("RewardPanel");
+      ASSERT_TRUE(driver->WaitUntil([&] { return !panel; }));
+      continue;
+    }
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("failState"); }));
+    driver->Wait(0.3);
+    Shot(fmt::format("gift_refused_{}_{}", language, code));
+    EXPECT_EQ(driver->TextOf("failMessage"), says);
+    driver->Tap("BtnTryAgain");
+  }
 }
 
 TEST_F(GiftCode, AnAcceptedCodePaysOnceEvenIfThePanelIsGoneBeforeTheAnswer) {
@@ -64,7 +98,7 @@ TEST_F(GiftCode, FailsWithAMessageWhileTheBackEndIsAway) {
   Redeem("WELCOME");
   ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("failState"); }));
   Shot("gift_away");
-  EXPECT_NE(driver->TextOf("failMessage"), "");
+  EXPECT_EQ(driver->TextOf("failMessage"), "The server cannot be reached. Check your connection and try again.");
   EXPECT_EQ(Store().Gold(), goldBefore);
 }
 

@@ -74,15 +74,16 @@ TEST_F(Purchase, ACheapPackAddsNoSpendingAndAPackNameOverridesTheProduct) {
   EXPECT_FALSE(Prefs().HasKey("big"));
 }
 
-TEST_F(Purchase, ACancelledOnePaysNothingAndItsNoticeClosesOnADoubleTap) {
+TEST_F(Purchase, ACancelledOnePaysNothingAndItsOneNoticeClosesOnADoubleTap) {
   Ask("big");
   driver->Tap("BtnStoreCancel");
   driver->Wait(0.4);
   Shot("purchase_failed");
-  EXPECT_EQ(driver->TextOf("messageText"), "Purchase failed: UserCancelled");
+  EXPECT_FALSE(driver->Find("messageText"));
+  EXPECT_THAT(driver->TextOf("buyStatus"), testing::StartsWith("You cancelled the purchase. Nothing was charged."));
   EXPECT_EQ(GemsGained(), 0);
   for (const double gap : {0.3, 0.15, 0.0}) {
-    EXPECT_EQ(driver->TextOf("transactionStatus"), "Failed");
+    EXPECT_EQ(driver->TextOf("transactionStatus"), "Purchase failed");
     driver->Down({20, 480});
     driver->Up();
     driver->Wait(gap);
@@ -90,12 +91,28 @@ TEST_F(Purchase, ACancelledOnePaysNothingAndItsNoticeClosesOnADoubleTap) {
   EXPECT_FALSE(driver->Find("transactionStatus"));
 }
 
+TEST_F(Purchase, ACancelledOneIsToldInThePlayersLanguage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"DE", "Kauf fehlgeschlagen\nDu hast den Kauf abgebrochen. Es wurde nichts berechnet."},
+      {"JP", "購入に失敗しました\n購入をキャンセルしました。料金は発生していません。"}};
+  for (const auto& [language, says] : cases) {
+    Locale().SetLanguage(language);
+    const auto offer = Ask("big");
+    driver->Tap("BtnStoreCancel");
+    driver->Wait(0.4);
+    Shot(fmt::format("purchase_cancelled_{}", language));
+    EXPECT_THAT(driver->TextOf("transactionStatus") + "\n" + driver->TextOf("buyStatus"), testing::StartsWith(says));
+    offer->GetNode().Destroy();
+    driver->Wait(4);
+  }
+}
+
 TEST_F(Purchase, AFailureEndsTheWaitEvenWhenThePopupHasGone) {
   Till().failWith = PurchaseFailureReason::PaymentDeclined;
   Ask("big")->GetNode().Destroy();
   driver->Tap("BtnStoreBuy");
   driver->Wait(3.8);
-  EXPECT_THAT(driver->TextOf("buyStatus"), testing::StartsWith("big\nPaymentDeclined"));
+  EXPECT_THAT(driver->TextOf("buyStatus"), testing::StartsWith("The payment was declined."));
   driver->Wait(0.4);
   EXPECT_FALSE(driver->Find("transactionStatus"));
   EXPECT_EQ(GemsGained(), 0);

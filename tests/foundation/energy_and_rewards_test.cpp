@@ -215,14 +215,18 @@ TEST_F(Rewards, ThePopupGrantsOnceLaysOutRowsOfThreeAndFliesOnClosing) {
 }
 
 TEST_F(Rewards, ACardSellsWhatItShowsAndNeverWhatItShowedBefore) {
-  SetTable("Shop_Item_Config", R"([{"ID":"2_1_3","Cost":[{"Key":"Gem","Value":"9"}]},{"ID":"2_1_4"}])");
+  SetTable("Shop_Item_Config", R"([{"ID":"2_1_3","Cost":[{"Key":"Gem","Value":"9"}]},{"ID":"2_1_4"},
+    {"ID":"2_1_5","Cost":[{"Key":"Gem","Value":"9"},{"Key":"Coin","Value":"90"}]}])");
   StartAtLevel(2, [](GameData&) { Store().SetGem(18); });
-  Prefs().SetString("active_freebies_5", "2_1_3");
-  Prefs().SetString("active_freebies_0", "2_1_4");
-  const auto card =
-      kit::ItemCard(kit::Screen(Scenes().Active(), "Test", sorting::kTutorial), "Card", {.saleTag = true});
+  Prefs().SetString("active_freebies_2", "2_1_3");
+  Prefs().SetString("active_freebies_1", "2_1_4");
+  Prefs().SetString("active_freebies_5", "2_1_5");
+  const auto card = kit::ItemCard(kit::Screen(Scenes().Active(), "Test", sorting::kTutorial), "Card",
+                                  {.tick = true, .saleTag = true});
   card->SetUpData("icon_2_1_4", "2_1_4", "", false);
   EXPECT_EQ(driver->Find("SaleTag"), nullptr);
+  card->SetUpData("icon_2_1_5", "2_1_5", "", false);
+  EXPECT_EQ(driver->Find("SaleTag"), nullptr) << "the shop sells it for coins";
   card->SetUpData("icon_2_1_3", "2_1_3", "", false);
   driver->Frame();
   driver->Tap("SaleTag");
@@ -230,6 +234,8 @@ TEST_F(Rewards, ACardSellsWhatItShowsAndNeverWhatItShowedBefore) {
   driver->Tap("SaleTag");
   EXPECT_EQ(Store().Gem(), 9);
   EXPECT_EQ(SavedRecord().ListItemInQueue.size(), 1u);
+  card->SetUpData("icon_2_1_3", "2_1_3", "", true, true, false);
+  EXPECT_EQ(driver->Find("SaleTag"), nullptr) << "a ticked card has what it needs";
 }
 
 TEST_F(Rewards, ASecondSceneSwitchIsIgnoredAndTheResetLeadsBackToTheRestaurant) {

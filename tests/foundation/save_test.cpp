@@ -52,7 +52,7 @@ TEST_F(Save, AFirstLaunchWritesTheFieldsInOrderAndARestartFindsUnsavedChanges) {
             "CurrentUnlockItemLevel Tutorials decorationStates collectibles ListDiscoveryID ListCurrentDailyTasks "
             "ListDailyMission EnergyTimeStamp unlimitedEnergyTimeStamp unlimitedEnergyTime Level Day InventorySlot "
             "SaveTime userID CurrentUnlockChest PlayerTier AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem "
-            "DailyMissionMilstone DayOfDailyReset EnergyTimeStampUtc ");
+            "DailyMissionMilstone TutorialsUnderWay DayOfDailyReset EnergyTimeStampUtc ");
   EXPECT_NE(Contents("dataBackUp.dat"), "(missing)");
 
   Store().SetGold(4321);
@@ -100,6 +100,7 @@ TEST_F(Save, AFieldOutsideItsRangeIsBroughtIntoItAndTheInventoryOpens) {
       queued = record.ListItemInQueue.size();
       record.InventorySlot = slots;
       record.Level = -3;
+      record.DailyMissionMilstone = -1;
       record.IIDInInventory.push_back(Item("1_1_1", 0, 0, static_cast<ITEM_STATUS>(9)));
       record.IIDOnBoard.front()->Point = {20, 20};
       record.IIDOnBoard.push_back(Item("1_1_2", record.IIDOnBoard.back()->Point.X, record.IIDOnBoard.back()->Point.Y));
@@ -114,7 +115,8 @@ TEST_F(Save, AFieldOutsideItsRangeIsBroughtIntoItAndTheInventoryOpens) {
     EXPECT_EQ(Store().Gem(), 0);
     ASSERT_EQ(record.ListItemInQueue.size(), queued + 2);
     EXPECT_EQ(record.ListItemInQueue.back()->ID, "1_1_2");
-    EXPECT_EQ(Warnings("data.dat is out of range").size(), 7u);
+    EXPECT_EQ(record.DailyMissionMilstone, 0);
+    EXPECT_EQ(Warnings("data.dat is out of range").size(), 8u);
 
     GoTo(kMergeScene);
     driver->Tap("BtnInventory");

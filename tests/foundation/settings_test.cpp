@@ -4,7 +4,9 @@
 #include "foundation/account/login_panel_controller.h"
 #include "foundation/core/audio_controller.h"
 #include "platform/links.h"
+#include "progression/decoration/main_menu_state.h"
 #include "support/game_fixture.h"
+#include "support/play_state.h"
 
 namespace tavora {
 namespace {
@@ -43,6 +45,15 @@ TEST_F(SettingsTest, TheSwitchesAndTheLanguageLastAcrossARestart) {
   TapAndWait("German");
   Shot("languages");
   EXPECT_EQ(driver->TextOf("BtnLanguage"), "Sprache");
+  // The start-up bar says it in the language chosen.
+  Quit();
+  Launch();
+  std::set<std::string> said;
+  for (int frames = 0; frames < 3000 && !IsShowing(kDecorationScene); ++frames) {
+    if (driver->Find("Loading")) said.insert(driver->TextOf("Loading"));
+    driver->Frame();
+  }
+  EXPECT_THAT(said, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(StartsWith("Wird geladen"))));
 
   Restart();
   EXPECT_STREQ(Locale().Current().code, "DE");
@@ -100,6 +111,20 @@ TEST_F(SettingsTest, ClosingTheRatingAtLevelFourOffersTheStarterPack) {
     TapAndWait("BtnRateUs");
     TapAndWait("RateUsPanel/Body/BtnClose");
     EXPECT_EQ(driver->Find("StarterPackPanel") != nullptr, level == 4) << "at level " << level;
+    if (level == 4) {
+      TapAndWait("StarterPackPanel/Body/BtnClose");
+      TapAndWait("BtnRateUs");
+      driver->Tap("Star3");
+      TapAndWait("feedBackBtn");
+      EXPECT_TRUE(driver->Find("FeedbackPanel"));
+      EXPECT_FALSE(driver->Find("StarterPackPanel")) << "over the feedback the player chose";
+      TapAndWait("FeedbackPanel/Body/BtnClose");
+      TapAndWait("SettingPanel/Body/BtnClose");
+      FindInScenes<MainMenuState>()->ShowRateUsTemplate();
+      driver->Wait(0.8);
+      TapAndWait("RateUsPanel/Body/BtnClose");
+      EXPECT_FALSE(driver->Find("StarterPackPanel")) << "after the rating that the game asked for itself";
+    }
     Kill();
     std::filesystem::remove_all(DataPath());
   }

@@ -19,8 +19,8 @@ constexpr int kMostMoves = 600;
 const std::vector<std::string> kOpeningSteps = Split(
     "tut_story_1 tut_story_2 tut_hello_1 tut_hello_2 tut_renovate tut_play_first tut_merge_ice tut_tap_fridge "
     "tut_merge_eggs tut_merge_cobweb tut_serve tut_level_ready tut_level_up tut_style tut_home_1 tut_home_2 tut_play "
-    "tut_queue tut_store tut_stored tut_order_info tut_chain tut_cook tut_inventory_open tut_inventory_take "
-    "tut_inventory_close tut_merge_pair",
+    "tut_queue tut_store tut_stored tut_order_info tut_chain tut_cook tut_decorate tut_decorate_piece "
+    "tut_decorate_skin tut_inventory_open tut_inventory_take tut_inventory_close tut_merge_pair",
     ' ');
 
 class NewPlayerTest : public GameTest {
@@ -71,9 +71,9 @@ class NewPlayerTest : public GameTest {
   }
 
   void Move() {
-    const bool free =
-        !SceneController::Instance().isLoading && !TapAny({"BtnLevelUp", "BtnClaimMilestone", "applyBtn", "BtnClose",
-                                                           "goBtnPlay", "BtnFinish", "BtnLevelPanel", "ItemInQueue"});
+    const bool free = !SceneController::Instance().isLoading &&
+                      !TapAny({"BtnLevelUp", "BtnClaimMilestone", "applyBtn", "BtnClose", "goBtnPlay", "menuBtn",
+                               "BtnFinish", "BtnLevelPanel", "ItemInQueue"});
     if (free && !PopupFrame::AnyOpen() && GamePlayController::TryInstance()) Cook();
     driver->Wait(0.4);
   }
@@ -133,6 +133,36 @@ TEST_F(NewPlayerTest, TapsEverywhereElseInGermanAndStillArrives) {
   });
   EXPECT_EQ(count, std::ssize(kOpeningSteps));
 }
+
+struct CutShort {
+  const char* step;
+  bool killed;
+  /// A step that the next start shows.
+  const char* shownAgain;
+
+  friend void PrintTo(const CutShort& cut, std::ostream* out) { *out << cut.step; }
+};
+
+class CutShortTest : public NewPlayerTest, public testing::WithParamInterface<CutShort> {};
+
+// Each tutorial is recorded as it starts; one that the end of the game cut short comes back at the next start.
+TEST_P(CutShortTest, LeavesTheNextStartGuided) {
+  const auto [step, killed, shownAgain] = GetParam();
+  StartGame();
+  PlayUntil([&] { return TutorialStep() == step; });
+  driver->Wait(0.3);
+  killed ? StartGame() : Restart();
+  std::vector<std::string> seen;
+  PlayToGoal([&](const std::string& shown) { seen.push_back(shown); });
+  EXPECT_THAT(seen, testing::Contains(shownAgain));
+  EXPECT_TRUE(SavedRecord().TutorialsUnderWay.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, CutShortTest,
+                         testing::Values(CutShort{"tut_story_1", true, "tut_story_1"},
+                                         CutShort{"tut_merge_eggs", false, "tut_serve"},
+                                         CutShort{"tut_store", true, "tut_order_info"}),
+                         [](const auto& info) { return std::string(info.param.step); });
 
 class QuitterTest : public NewPlayerTest, public testing::WithParamInterface<std::string> {};
 

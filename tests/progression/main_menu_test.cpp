@@ -84,6 +84,8 @@ TEST_F(MainMenu, TheLevelEndLiftsLocksAndKeepsTheSkinsThatWereBought) {
   Send(RuxMessageType::OnLoadingCompleted);
   driver->Frame();
   EXPECT_THAT(Skins(101), ElementsAre(0, 1, 0, DecorationState::kLocked));
+  driver->Wait(1.5);
+  Shot("level_end_keeps_bought_skin");
 }
 
 TEST_F(MainMenu, AnOrderLeadsFromTheBoardToItsFurnitureAndItsDetail) {

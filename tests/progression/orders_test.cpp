@@ -117,6 +117,8 @@ TEST_F(Orders, ADailyOrderGetsHarderWhenServedEasierWhenMissedAndIsRenewedAtMidn
                                     Daily(4, 1, "5_1_2", 7200), Daily(7, 1, "9_1_3", 90000)));
   StartOnBoard({"3_1_3"});
   EXPECT_THAT(Cards(), ElementsAre("91_1_1", "0_1_2", "0_1_3", "97_1_1"));
+  const auto& cards = FindInScenes<NewTaskUIController>()->taskItemControllers;
+  EXPECT_NE(cards.front()->Customer(), cards.back()->Customer()) << "two daily orders, two customers";
   driver->Tap("BtnFinish");
   EXPECT_EQ(Store().Gold(), 7);
   EXPECT_EQ(SavedRecord().ListCurrentDailyTasks.at(0).Key, "91_2_1");
@@ -219,6 +221,19 @@ TEST_F(Orders, TheBoardsGoButtonsLeadSomewhereAndSayWhy) {
   ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("notice"); }, 3));
   EXPECT_EQ(driver->TextOf("notice"), "Make this task's items on the board, then renovate here!");
   Shot("task_go_from_board");
+}
+
+TEST_F(Orders, TheMissionListGivesATallScreensExtraHeightToMoreRows) {
+  std::vector<float> heights;
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{432, 960}}) {
+    options.size = size;
+    driver ? Restart() : StartOnBoard({});
+    driver->Wait(1);
+    driver->Tap(*FindInScenes<DailyMissionBtn>()->goNotification->Parent());
+    driver->Wait(0.5);
+    heights.push_back(driver->Get("DailyMissionPanel/Body/List").Size().y);
+  }
+  EXPECT_NEAR(heights[1] - heights[0], 480, 1) << "all of the 480 that a 9:20 screen adds";
 }
 
 using LevelTaskCard = GameTest;

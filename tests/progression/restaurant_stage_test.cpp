@@ -1,9 +1,11 @@
 #include "economy/ads/ads_controller.h"
 #include "engine/stage/path_follower.h"
+#include "engine/stage/walk_grid.h"
 #include "foundation/core/animation_utilities.h"
 #include "foundation/core/message_manager.h"
 #include "progression/decoration/character_ai.h"
 #include "progression/decoration/lucky_gift.h"
+#include "progression/decoration/personal_space.h"
 #include "progression/decoration/wandering_states.h"
 #include "progression/orders/panel_level_controller.h"
 #include "restaurant_fixture.h"
@@ -102,6 +104,34 @@ TEST_F(Stage, GuestsComeToFinishedRestaurantsAndReachTheirPlaces) {
     EXPECT_TRUE(driver->WaitUntil([&] { return guest->ActiveAndEnabled(); }, 20));
     EXPECT_TRUE(driver->WaitUntil([&] { return !guest->ActiveAndEnabled(); }, 5)) << guest->GetNode().Path();
   }
+}
+
+TEST_F(Stage, PeopleRestApartAndAGuestWaitsForWhoeverStandsInItsWay) {
+  StartQuietly(43);
+  const WalkGrid& grid = *FindInScenes<WalkGrid>();
+  std::vector<Vec2> spots;
+  for (const RoomLayout& room : Rooms()) {
+    spots.push_back(grid.NearestWalkable(room.ToWorld(room.heroine)));
+    for (const PieceLayout& piece : room.pieces) spots.push_back(grid.NearestWalkable(room.ToWorld(piece.stand)));
+  }
+  const size_t heroineSpots = spots.size();
+  for (const auto& child : Scenes().Active().Find("People")->Children())
+    if (child->name == "Place") spots.push_back(child->Position());
+  ASSERT_GT(spots.size(), heroineSpots);
+  for (size_t place = heroineSpots; place < spots.size(); ++place)
+    for (size_t other = 0; other < place; ++other)
+      EXPECT_GE(glm::distance(spots[place], spots[other]), kPersonalSpace - 0.01f) << place << " " << other;
+
+  PathFollower& guest = *FindInScenes<MovingState>(true)->destinationSetter;
+  ASSERT_TRUE(driver->WaitUntil([&] { return guest.Heading() != Vec2{0}; }, 20));
+  const Vec2 stopped = guest.GetNode().Position();
+  const Vec2 inTheWay = stopped + guest.Heading();
+  CharacterAI::Instance().target->SetPosition(inTheWay);
+  CharacterAI::Instance().GetNode().Get<PathFollower>()->Teleport(inTheWay);
+  driver->Wait(1);
+  EXPECT_LT(glm::distance(guest.GetNode().Position(), stopped), 0.1f) << "waits for the heroine";
+  driver->Wait(2);
+  EXPECT_GT(glm::distance(guest.GetNode().Position(), stopped), 0.5f) << "and goes on in the end";
 }
 
 // Mostly for looking at: set TAVORA_SHOTS.

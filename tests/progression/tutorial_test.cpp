@@ -4,6 +4,7 @@
 #include "board/inventory/inventory_holder.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/offers/offer_clock.h"
 #include "economy/shop/daily_offer_element.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/rewards/reward_panel_controller.h"
@@ -206,6 +207,17 @@ TEST_F(TutorialTest, TheShopsFreeSupplyCountsAsTodays) {
   EXPECT_FALSE(DailyOfferElement::IsOfferActive(supply_key::kFree));
 }
 
+// It ends on the free supply's claim: on a day on which that is gone it would end on a greyed button.
+TEST_F(TutorialTest, TheShopTutorialWaitsForADayWithTheFreeSupply) {
+  StartBefore({"ShopTutorial"}, 5);
+  MarkToday(supply_key::kFree);
+  Prefs().DeleteKey(supply_key::kVideo);
+  GoTo(kMergeScene);
+  driver->Wait(2);
+  EXPECT_FALSE(Tutorial::Showing());
+  EXPECT_FALSE(Store().IsDoneTutorial("ShopTutorial"));
+}
+
 TEST_F(TutorialTest, EnergyIsBoughtOnlyByATapOnItsButton) {
   StartBefore({"FirstBuyEnergy"}, 4);
   const int gems = Store().Gem();
@@ -246,6 +258,18 @@ TEST_F(TutorialTest, ALevelSixDetailTellsOfTheLongPress) {
   OpenDetailOf("17000000", 6, "0_1_13");
   driver->Tap("claimBtn");
   EXPECT_EQ(Follow(), "tut_hold_1 tut_hold_2");
+}
+
+// The board serves these orders too, and never opens the claim that the tutorial follows.
+TEST_F(TutorialTest, AnOrderServedOnTheBoardBringsItsTutorialAtTheNextArrivalOnly) {
+  StartBefore({"15000000"}, 5, [](GameData& record) { record.DoneTasks.push_back("0_1_9"); });
+  GoTo(kMergeScene);
+  GoTo(kDecorationScene);
+  EXPECT_EQ(Follow(), "tut_progress");
+  GoTo(kMergeScene);
+  GoTo(kDecorationScene);
+  driver->Wait(2);
+  EXPECT_FALSE(Tutorial::Showing());
 }
 
 TEST_F(TutorialTest, TheOrderListLeadsToTheReadyOrder) {

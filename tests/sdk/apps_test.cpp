@@ -22,7 +22,7 @@ class AppsTest : public SdkTest {
     return std::exchange(calls, "");
   }
   std::string Redeem(const std::string& code) {
-    ValidatorGiftCode::RedeemGiftCode(code, Note("gift: "), Note("error: "));
+    ValidatorGiftCode::RedeemGiftCode(code, Note("gift: "), NoteError());
     return Calls();
   }
 
@@ -33,22 +33,22 @@ TEST_F(AppsTest, AGiftCodeWorksOnceEvenAcrossRestarts) {
   LogIn();
   EXPECT_EQ(Redeem("cake"), R"(gift: {"Items":[]})");
   server.Restart();
-  EXPECT_EQ(Redeem("CAKE"), "error: Unauthorized");
-  EXPECT_EQ(Redeem("CAKE"), "error: You have already used this gift code");
+  EXPECT_EQ(Redeem("CAKE"), "401 Unauthorized");
+  EXPECT_EQ(Redeem("CAKE"), "3 You have already used this gift code");
   EXPECT_FALSE(Core().IsNewUser());
 }
 
 TEST_F(AppsTest, OnlyTheAttemptThatSpentACodeMayAskForItsGiftAgain) {
   LogIn();
   const auto redeem = [&](const std::string& attempt) {
-    ValidatorGiftCode::RedeemGiftCode("cake", Note("gift: "), Note("error: "), attempt);
+    ValidatorGiftCode::RedeemGiftCode("cake", Note("gift: "), NoteError(), attempt);
     return Calls();
   };
   EXPECT_EQ(redeem("a1"), R"(gift: {"Items":[]})");
   EXPECT_EQ(server.Requests("/").back().target, std::string(kGiftPath) + "cake?attempt=a1");
   EXPECT_EQ(redeem("a1"), R"(gift: {"Items":[]})");
-  EXPECT_EQ(redeem("a2"), "error: You have already used this gift code");
-  EXPECT_EQ(redeem(""), "error: You have already used this gift code");
+  EXPECT_EQ(redeem("a2"), "3 You have already used this gift code");
+  EXPECT_EQ(redeem(""), "3 You have already used this gift code");
 }
 
 TEST_F(AppsTest, AGiftCodeStaysOnePathSegment) {
@@ -56,25 +56,25 @@ TEST_F(AppsTest, AGiftCodeStaysOnePathSegment) {
   const std::pair<const char*, const char*> cases[] = {
       {"..", "%2E%2E"}, {".", "%2E"}, {"a/../b?c #", "a%2F..%2Fb%3Fc%20%23"}};
   for (const auto& [code, segment] : cases) {
-    EXPECT_EQ(Redeem(code), "error: This gift code does not exist");
+    EXPECT_EQ(Redeem(code), "2 This gift code does not exist");
     EXPECT_EQ(server.Requests("/").back().target, std::string(kGiftPath) + segment);
   }
 }
 
-TEST_F(AppsTest, GiftCodeFailuresEndInAMessage) {
+TEST_F(AppsTest, GiftCodeFailuresEndInACodeAndAMessage) {
   LogIn();
-  EXPECT_EQ(Redeem("  "), "error: giftCode is blank!!");
+  EXPECT_EQ(Redeem("  "), "4 giftCode is blank!!");
   ExpectError("giftCode is null or empty!!");
-  const std::pair<const char*, const char*> cases[] = {{R"({"code":1})", "error: This giftcode out of quota"},
-                                                       {"", "error: Server error!"},
+  const std::pair<const char*, const char*> cases[] = {{R"({"code":1})", "1 This giftcode out of quota"},
+                                                       {"", "500 Server error!"},
                                                        {R"({"code":2,"result":{"gift":"g"}})", "gift: g"}};
   for (const auto& [reply, expected] : cases) {
     server.Answer(kGiftPath, {.body = reply});
     EXPECT_EQ(Redeem("x"), expected);
   }
   ValidatorGiftCode::RedeemGiftCode(
-      "x", [](auto&) { throw std::runtime_error("cannot pay"); }, Note("error: "));
-  EXPECT_EQ(Calls(), "error: Server error!");
+      "x", [](auto&) { throw std::runtime_error("cannot pay"); }, NoteError());
+  EXPECT_EQ(Calls(), "500 Server error!");
 }
 
 TEST_F(AppsTest, OnlyTheLastHeldPropertiesAreSent) {

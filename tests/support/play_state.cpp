@@ -41,7 +41,11 @@ void FinishLevelsBelow(int level) {
   Store().SetLevel(level);
 }
 
-void MarkTutorialsSeen() { Store().GetGameData().Tutorials.assign(std::begin(kAllTutorials), std::end(kAllTutorials)); }
+void MarkTutorialsSeen() {
+  GameData& record = Store().GetGameData();
+  record.Tutorials.assign(std::begin(kAllTutorials), std::end(kAllTutorials));
+  record.TutorialsUnderWay.clear();
+}
 
 void QuietenRestaurant(int level) {
   GameData& record = Store().GetGameData();

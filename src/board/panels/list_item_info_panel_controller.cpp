@@ -14,10 +14,8 @@ namespace {
 
 constexpr const char* kUnseen = "QuestionMask";
 
-bool ListsDrops(const ItemDataBase& item) {
-  return item.ItemType == item_kind::kCobwebSource || item.ItemType == item_kind::kChest ||
-         item.ItemType == item_kind::kFreeSource;
-}
+// Generators too, or a hen would never say that it lays eggs.
+bool ListsDrops(const ItemDataBase& item) { return !item.DropItem.empty(); }
 
 }  // namespace
 

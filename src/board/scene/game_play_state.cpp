@@ -5,7 +5,6 @@
 #include "board/scene/tutorial_ids.h"
 #include "economy/ads/ads_controller.h"
 #include "economy/shop/daily_offer_element.h"
-#include "engine/io/preferences.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "foundation/core/audio_controller.h"
@@ -97,12 +96,14 @@ void GamePlayState::OnLoadingCompleted() {
 
 void GamePlayState::StartFirstDueTutorial() {
   const int level = Store().Level();
-  const bool chestOnOffer = DailyOfferElement::IsOfferActive(supply_key::kVideo);
+  // The shop's tutorial ends on the free supply's claim, so it waits for a day on which that is still to be had.
+  const bool freeSupplyOnOffer = DailyOfferElement::IsOfferActive(supply_key::kFree);
   const std::pair<const char*, bool> chain[] = {
       {"3_1_3", true},
-      {kQueueTutorial, static_cast<bool>(GamePlayController::Instance().goInQueue)},
+      // Its first offer waits for something in the queue; one that was cut short has shown the queue already.
+      {kQueueTutorial, GamePlayController::Instance().goInQueue || Store().IsResumedTutorial(kQueueTutorial)},
       {"GetItemFromInventoryTutorial", level == kInventoryTutorialLevel},
-      {"ShopTutorial", level == kShopTutorialLevel && chestOnOffer},
+      {"ShopTutorial", level == kShopTutorialLevel && freeSupplyOnOffer},
   };
   for (const auto& [tutorial, due] : chain)
     if (due && StartTutorialOnce(tutorial)) return;

@@ -9,7 +9,9 @@
 #include "foundation/rewards/payout.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/popup.h"
+#include "sdk/apps/validator_gift_code.h"
 #include "sdk/bridge/api_controller.h"
+#include "sdk/wire/app_models.h"
 
 namespace tavora {
 namespace {
@@ -31,6 +33,29 @@ std::string Normalised(std::string_view code) {
   std::string text(Trim(code));
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
   return text;
+}
+
+// What the player reads for each code of a refusal or a failed request.
+const char* KeyOfFailure(std::int64_t code) {
+  using vek::GiftCodeResult;
+  switch (code) {
+    case GiftCodeResult::kUnknownCode:
+      return "txt_gift_code_unknown";
+    case GiftCodeResult::kUsedCode:
+      return "txt_gift_code_used";
+    case GiftCodeResult::kOtherReason:
+      return "txt_gift_code_refused";
+    case vek::ValidatorGiftCode::kBlankCode:
+      return "txt_gift_code_blank";
+    case vek::status::kNotLoggedIn:
+    case vek::status::kUnauthorized:
+    case vek::status::kConnectionError:
+    case vek::status::kNoNetwork:
+    case vek::status::kMaintenance:
+      return "txt_server_unreachable";
+    default:
+      return "txt_error_generic";
+  }
 }
 
 void PayGift(const std::string& answer, const Template& rewardPanel) {
@@ -59,8 +84,9 @@ void GiftCodePanel::OnClickRedeem() {
     if (self) return self->OnRedeemSuccess(answer);
     PayGift(answer, rewardPanel);
   };
-  const auto refused = [self](const std::string& message) {
-    if (self) self->OnRedeemFailed(message);
+  const auto refused = [self](std::int64_t code, const std::string& message) {
+    LogInfo("gift code refused ({}): {}", code, message);
+    if (self) self->OnRedeemFailed(code);
   };
   // The attempt is on the disk before the back-end can spend the code, and a code asked for again goes on with it.
   const std::string code = Normalised(inputField->GetText());
@@ -79,14 +105,16 @@ void GiftCodePanel::OnRedeemSuccess(const std::string& answer) {
   OnClickClose();
 }
 
-void GiftCodePanel::OnRedeemFailed(const std::string& message) {
+void GiftCodePanel::OnRedeemFailed(std::int64_t code) {
   stateMachine->ChangeState(*failState);
-  failMessage->SetText(message);
+  failMessage->SetKey(KeyOfFailure(code));
   PlaySound("sfx_error");
 }
 
+// The code that failed is cleared, or the next typing would add to it.
 void GiftCodePanel::OnClickTryAgain() {
   stateMachine->ChangeState(*stateMachine->defaultState);
+  inputField->SetText("");
   inputField->Focus();
 }
 

@@ -23,7 +23,8 @@ class GiftCodePanel : public Component {
   void OnClickRedeem();
   /// Throws, with nothing paid, unless the answer is a pack whose every entry can be paid.
   void OnRedeemSuccess(const std::string& answer);
-  void OnRedeemFailed(const std::string& message);
+  /// Says in the player's language why: `code` is one of those of `APIController::CheckGiftCode`.
+  void OnRedeemFailed(std::int64_t code);
   void OnClickTryAgain();
   void OnClickClose();
 

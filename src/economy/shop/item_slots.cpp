@@ -116,6 +116,12 @@ void Forget() {
   }
 }
 
+bool SellsForGems(const std::string& id) {
+  for (int slot = 0; slot < kCount; ++slot)
+    if (currencies[slot] == Payment::Gems && Prefs().GetString(IdKey(slot)) == id) return true;
+  return false;
+}
+
 std::optional<int> PriceOf(const ShopItemConfig& entry, Payment payment) {
   const auto cost = entry.GetCost(payment == Payment::Gems ? "Gem" : "Coin");
   return cost ? ParseNumber<int>(cost->Value) : std::nullopt;

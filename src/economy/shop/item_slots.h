@@ -24,6 +24,8 @@ Entries Current(const std::vector<ShopItemConfig>& itemsConfig);
 /// Drops the stored slots, so that the next `Current` rolls.
 void Forget();
 
+/// Whether a slot sells the item for gems, the price that an order card's sale tag asks, so that the two agree.
+bool SellsForGems(const std::string& id);
 /// None when the entry is not sold that way.
 std::optional<int> PriceOf(const ShopItemConfig& entry, Payment payment);
 int BuysLeft(int slot, const ShopItemConfig& entry);

@@ -9,6 +9,25 @@ namespace {
 constexpr double kFailureSeconds = 4;
 constexpr double kDoubleTapSeconds = 0.25;
 
+// The store's reasons in the player's words.
+const char* KeyOfReason(PurchaseFailureReason reason) {
+  switch (reason) {
+    case PurchaseFailureReason::PurchasingUnavailable:
+      return "txt_purchase_unavailable";
+    case PurchaseFailureReason::ExistingPurchasePending:
+      return "txt_purchase_pending";
+    case PurchaseFailureReason::ProductUnavailable:
+      return "txt_purchase_product_unavailable";
+    case PurchaseFailureReason::UserCancelled:
+      return "txt_purchase_cancelled";
+    case PurchaseFailureReason::PaymentDeclined:
+      return "txt_purchase_declined";
+    case PurchaseFailureReason::Unknown:
+      break;
+  }
+  return "txt_error_generic";
+}
+
 }  // namespace
 
 void IAPTransactionStatus::OpenTransactionOverlay() {
@@ -20,11 +39,9 @@ void IAPTransactionStatus::ShowStatus(bool success, const Product* product, Purc
   if (autoClose) return;
   timeStamp = Time().now;
   if (success) return Hide();
-  std::string detail;
-  if (product)
-    detail =
-        fmt::format("{}\n{}\n\n<color=#005ed2>{}</color>", product->id, NameOf(reason), Tr("txt_double_tap_close"));
-  Show("txt_failed", std::move(detail), true);
+  LogInfo("purchase of {} failed: {}", product ? product->id : "?", NameOf(reason));
+  Show("txt_purchase_failed",
+       fmt::format("{}\n\n<color=#005ed2>{}</color>", Tr(KeyOfReason(reason)), Tr("txt_double_tap_close")), true);
 }
 
 void IAPTransactionStatus::Show(const char* headlineKey, std::string detail, bool failed) {

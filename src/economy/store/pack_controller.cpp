@@ -54,8 +54,8 @@ bool PackController::RewardPurchase(const Product& product) {
   return true;
 }
 
+// The overlay is the one notice of a failure, since it shows also when the popup has gone.
 void PackController::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
-  if (messagePanelTemplate) MessagePanel::Spawn(messagePanelTemplate, Tr("txt_purchase_failed", {NameOf(reason)}));
   IAPTransactionStatus::Instance().ShowStatus(false, &product, reason);
 }
 

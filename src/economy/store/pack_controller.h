@@ -13,8 +13,6 @@ class PackController : public Component {
   std::string packId = product_id::kPlaceholder;
   bool canUpdatepackId = true;
   Template rewardPanelTemplate;
-  /// May be empty.
-  Template messagePanelTemplate;
   /// When set, names the pack to grant and to mark as bought, whatever product was sold.
   std::string packIdName;
 

@@ -7,7 +7,14 @@ namespace tavora {
 void PathFollower::Teleport(Vec2 position) {
   GetNode().SetPosition(position);
   goal.reset();
+  way.clear();
   velocity = Vec2{0};
+}
+
+Vec2 PathFollower::Heading() const {
+  if (way.empty()) return Vec2{0};
+  const Vec2 ahead = way.front() - GetNode().Position();
+  return glm::length(ahead) > 0 ? glm::normalize(ahead) : Vec2{0};
 }
 
 void PathFollower::Update() {

@@ -18,6 +18,8 @@ class PathFollower : public Component {
 
   /// Of the last frame in which time passed.
   Vec2 Velocity() const { return velocity; }
+  /// The direction of its next step, of length 1; zero once it has arrived.
+  Vec2 Heading() const;
   /// Puts the node there at once and forgets the way.
   void Teleport(Vec2 position);
 

@@ -4,6 +4,7 @@
 #include "foundation/core/animation_utilities.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/scene_controller.h"
+#include "foundation/settings/languages_panel.h"
 
 namespace tavora {
 namespace {
@@ -19,6 +20,8 @@ constexpr float kAutoLoadDelay = 0.1f;
 
 void SplashController::Awake() {
   Device().sleepTimeout = DeviceInfo::kNeverSleep;
+  // Before the first text, the loading bar's among them, takes its words.
+  RestoreLanguage();
   Invoke(Seconds(kTitleSeconds), [] { Scenes().Load(kSplashScene); });
 }
 

@@ -115,6 +115,11 @@ class DataController : public Singleton<DataController>, public ITimer {
   void TakeItemsFromBoard(const std::vector<KeyValue>& conditions);
   /// Saves when the id is new.
   void AddDoneTutorial(const std::string& tutID);
+  /// Records the id as above, and as under way until `EndTutorial`.
+  void BeginTutorial(const std::string& tutID);
+  void EndTutorial(const std::string& tutID);
+  /// Whether this start offers the tutorial again, since the last one ended before the tutorial did.
+  bool IsResumedTutorial(const std::string& tutID) const;
   /// Opens the discovery reward on the first sighting of a listed item.
   void CheckGetReward(const std::string& ItemID, int level);
 
@@ -143,8 +148,6 @@ class DataController : public Singleton<DataController>, public ITimer {
   bool IsContainInListBubbleID(const std::string& ID) const;
   void AddListBubbleID(const std::string& ID) { listBubbleID.push_back(ID); }
   void RemoveListBubbleID(const std::string& ID);
-  /// Whether one of the item shop's slots offers this id.
-  static bool CheckSaleItem(const std::string& id);
 
   // Tables.
   std::vector<GameTask> ListGameTasks;
@@ -189,6 +192,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   void RememberHighestLevel();
   void GrantOfflineEnergy();
   void RefreshDailyFeatures();
+  void ResumeTutorialsCutShort();
   void OpenRestaurant();
   void OpenTask(const std::string& TaskID);
   bool IsUnlocked(const GameTask& task) const;
@@ -200,6 +204,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   double postDataTimeStamp = 0;
   /// The item ids of the bubbles made since the launch that still live.
   std::vector<std::string> listBubbleID;
+  std::vector<std::string> resumedTutorials;
   // Parsed on first use.
   std::vector<ItemDataBase> ItemDataBases;
   std::vector<KeyValueMaxLevel> ListInfoMaxLevel;

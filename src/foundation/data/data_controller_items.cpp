@@ -13,7 +13,6 @@
 namespace tavora {
 namespace {
 
-constexpr int kItemShopSlots = 6;
 constexpr int kLevelsPerChain = 1000;
 
 auto IsFreeItem(const std::string& id) {
@@ -95,12 +94,6 @@ bool DataController::IsContainInListBubbleID(const std::string& ID) const { retu
 
 void DataController::RemoveListBubbleID(const std::string& ID) {
   if (const auto first = std::ranges::find(listBubbleID, ID); first != listBubbleID.end()) listBubbleID.erase(first);
-}
-
-bool DataController::CheckSaleItem(const std::string& id) {
-  for (int slot = 0; slot < kItemShopSlots; ++slot)
-    if (Prefs().GetString(fmt::format("active_freebies_{}", slot)) == id) return true;
-  return false;
 }
 
 }  // namespace tavora

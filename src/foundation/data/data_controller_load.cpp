@@ -14,7 +14,6 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
-#include "foundation/settings/languages_panel.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
@@ -65,7 +64,6 @@ void DataController::Start() {
   postDataTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
   interstitialCount = Prefs().GetInt("InterstitialCount");
   rewardsCount = Prefs().GetInt("RewardsCount");
-  RestoreLanguage();
 }
 
 void DataController::LoadData(bool loadSceneDeco) {
@@ -111,6 +109,7 @@ void DataController::LoadLocalData() {
   ReadRecord();
   GrantOfflineEnergy();
   CheckDataValid();
+  ResumeTutorialsCutShort();
   loaded = true;
   ReSetListGameCurrentTasks();
   ReCheckGameTask();

@@ -156,6 +156,25 @@ void DataController::AddDoneTutorial(const std::string& tutID) {
   SaveData(false);
 }
 
+void DataController::BeginTutorial(const std::string& tutID) {
+  if (!Contains(gameData.TutorialsUnderWay, tutID)) gameData.TutorialsUnderWay.push_back(tutID);
+  AddDoneTutorial(tutID);
+}
+
+bool DataController::IsResumedTutorial(const std::string& tutID) const { return Contains(resumedTutorials, tutID); }
+
+void DataController::EndTutorial(const std::string& tutID) {
+  if (std::erase(gameData.TutorialsUnderWay, tutID) > 0) SaveData(false);
+}
+
+// A tutorial is recorded as it starts, so that no trigger shows it twice at once; one that a quit or a kill cut short
+// is offered again, by its own trigger. Each start does this once, so a tutorial that keeps being cut short is
+// offered once a start, never in a loop.
+void DataController::ResumeTutorialsCutShort() {
+  resumedTutorials = std::exchange(gameData.TutorialsUnderWay, {});
+  for (const std::string& id : resumedTutorials) std::erase(gameData.Tutorials, id);
+}
+
 void DataController::CheckGetReward(const std::string& ItemID, int level) {
   if (Contains(gameData.ListDiscoveryID, ItemID) || !Contains(DiscoveryList, ItemID)) return;
   gameData.ListDiscoveryID.push_back(ItemID);

@@ -46,6 +46,8 @@ struct GameData {
   /// Per chain, the highest item level seen.
   std::vector<KeyValue> CurrentUnlockItemLevel;
   std::vector<std::string> Tutorials;
+  /// Those of `Tutorials` whose template started and has not come to its end: a quit or a kill cut them short.
+  std::vector<std::string> TutorialsUnderWay;
   std::vector<std::shared_ptr<DecorationState>> decorationStates;
   std::vector<Collectible> collectibles;
   std::vector<std::string> ListDiscoveryID;

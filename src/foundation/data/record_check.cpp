@@ -31,11 +31,12 @@ class Repairs {
   }
 
   void Amounts() {
-    for (Collectible& currency : record.collectibles) {
-      if (currency.amount >= 0) continue;
-      Warn(fmt::format("the amount {} of currency {} became 0", currency.amount, currency.id));
-      currency.amount = 0;
-    }
+    for (Collectible& currency : record.collectibles)
+      NotNegative(currency.amount, fmt::format("the amount of currency {}", currency.id));
+    // Today's counts: a negative one would offer a milestone that can never be claimed.
+    NotNegative(record.BuyEnergyByGem, "BuyEnergyByGem");
+    NotNegative(record.DailyMissionMilstone, "DailyMissionMilstone");
+    NotNegative(record.unlimitedEnergyTime, "unlimitedEnergyTime");
   }
 
   void States() {
@@ -57,6 +58,12 @@ class Repairs {
   }
 
  private:
+  void NotNegative(int& amount, const std::string& what) {
+    if (amount >= 0) return;
+    Warn(fmt::format("{} was {}, now 0", what, amount));
+    amount = 0;
+  }
+
   void State(IngameItemData& item) {
     const int state = static_cast<int>(item.ITEM_STATUS);
     if (state >= static_cast<int>(ITEM_STATUS::NONE) && state <= static_cast<int>(ITEM_STATUS::SEAL_TO_NONE)) return;

@@ -41,6 +41,7 @@ void RewardElement::Start() {
   const ShownReward shown = ShownRewardOf(reward);
   rewardAmount->SetText(shown.AmountText());
   rewardIcon->SetSprite("icon_" + shown.key);
+  if (rewardName) rewardName->SetKey("name_" + shown.key);
 }
 
 RewardPanelController& RewardPanelController::Spawn(const Template& recipe, Pack packData) {

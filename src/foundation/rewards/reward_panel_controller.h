@@ -15,6 +15,8 @@ class RewardElement : public Component {
   KeyValue reward;
   Ref<Image> rewardIcon;
   Ref<Text> rewardAmount;
+  /// Empty in a cell that has no room for it.
+  Ref<Text> rewardName;
   Ref<Node> effect;
 
   static RewardElement& Spawn(const Template& recipe, KeyValue reward, Node& parent);

@@ -1,6 +1,7 @@
 #include "foundation/settings/rate_us_controller.h"
 
 #include "economy/offers/starter_pack_icon.h"
+#include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "foundation/data/data_controller.h"
@@ -18,16 +19,19 @@ constexpr float kUpdateCloseSeconds = 0.4f;
 void OfferStarterPack() {
   auto* starter = StarterPackIcon::FindActive();
   if (Store().Level() != kStarterOfferLevel || !starter) return;
+  // The player chose to write to us: no offer over that.
+  if (FindOpenPopup<FeedbackController>()) return;
   starter->GetNode().SetActive(true);
   starter->OnClickOpen();
 }
 
 }  // namespace
 
-void RateUsController::Spawn(const Template& recipe, Node& parent, bool forceSpawn) {
-  if (Prefs().GetInt(kRatingKey) >= kStars && !forceSpawn) return;
-  Instantiate(recipe, parent);
+RateUsController* RateUsController::Spawn(const Template& recipe, Node& parent, bool forceSpawn) {
+  if (Prefs().GetInt(kRatingKey) >= kStars && !forceSpawn) return nullptr;
+  auto& popup = Instantiate<RateUsController>(recipe, parent);
   Store().showPopup = true;
+  return &popup;
 }
 
 void RateUsController::Start() {
@@ -65,7 +69,8 @@ void RateUsController::OnClick4Stars() {
 void RateUsController::OnHide() {
   if (!ClosePopup(GetNode(), kSlowCloseSeconds)) return;
   BasePanel::OnHide();
-  if (Store().Level() == kStarterOfferLevel) Invoke(Seconds(kStarterOfferDelay), OfferStarterPack);
+  if (leadsToStarterOffer && Store().Level() == kStarterOfferLevel)
+    Invoke(Seconds(kStarterOfferDelay), OfferStarterPack);
 }
 
 void FeedbackController::Spawn(const Template& recipe, Node& parent) {

@@ -1,6 +1,7 @@
 #include "foundation/ui/display_item.h"
 
 #include "board/items/item_data_base.h"
+#include "economy/shop/item_slots.h"
 #include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
 #include "foundation/data/data_controller.h"
@@ -56,9 +57,11 @@ void DisplayItem::GetItemData(const std::string& id) {
 
 std::optional<KeyValue> DisplayItem::GemCost() const { return itemData ? itemData->GetCost("Gem") : std::nullopt; }
 
+// The tag sells what the shop sells for gems, and leaves alone a card that is ticked, as it has what it needs.
 bool DisplayItem::ShowTagIfOnSale() {
   const auto cost = GemCost();
-  if (!SaleTag || !cost || itemData->Type_ID == item_chain::kGold || !DataController::CheckSaleItem(Id)) return false;
+  if (!SaleTag || !cost || itemData->Type_ID == item_chain::kGold || !item_slots::SellsForGems(Id)) return false;
+  if (SubObject && SubObject->ActiveSelf()) return false;
   SaleTag->SetActive(true);
   if (textPrice) textPrice->SetText(cost->Value);
   return true;
@@ -70,6 +73,7 @@ void DisplayItem::CheckSaleItem() {
 
 void DisplayItem::SetActiveSub(bool ActiveSub) {
   if (SubObject) SubObject->SetActive(ActiveSub);
+  if (SaleTag) CheckSaleItem();
 }
 
 void DisplayItem::OnClickInfoItem() { UIController::Instance().ShowLisItemByItemTypeID(Id); }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "foundation/data/data_controller.h"
+#include "progression/tutorial/tutorial.h"
 
 namespace tavora {
 namespace {
@@ -18,8 +19,12 @@ Template TutorialTemplate(const std::string& id) { return Assets().FindTemplate(
 
 bool StartTutorialOnce(const std::string& id, const Template& tutorial) {
   if (Store().IsDoneTutorial(id)) return false;
-  Store().AddDoneTutorial(id);
-  if (tutorial) Instantiate(tutorial);
+  if (!tutorial) {
+    Store().AddDoneTutorial(id);
+    return true;
+  }
+  Store().BeginTutorial(id);
+  if (auto* root = Instantiate(tutorial).Get<Tutorial>()) root->id = id;
   return true;
 }
 

@@ -11,8 +11,8 @@ void RegisterTutorial(const std::string& id, Template tutorial);
 /// The template of a tutorial id; empty when that tutorial has none.
 Template TutorialTemplate(const std::string& id);
 
-/// Unless the id is recorded: records it, so that it never shows again even if cut short, and instantiates its
-/// template. Answers whether it did.
+/// Unless the id is recorded: records it, so that no trigger shows it twice, and instantiates its template. One that a
+/// quit or a kill cuts short is offered again at the next start. Answers whether it did.
 bool StartTutorialOnce(const std::string& id, const Template& tutorial);
 inline bool StartTutorialOnce(const std::string& id) { return StartTutorialOnce(id, TutorialTemplate(id)); }
 

@@ -56,9 +56,11 @@ void MainMenuState::OnArrival() {
   Input().multiTouchEnabled = true;
   ShowUpdatePrompt();
   ShowFirstTutorial();
+  const bool taught = StartTutorialAfterServedOrder();
+  if (taught) Ads().HideBannerAds();
   const bool introduced = ShowIntroduction();
   const bool levelEnded = CheckFinishAllTask();
-  MainThreadQueue::Instance().AddJob([menu = Ref(this), screenTaken = introduced || levelEnded] {
+  MainThreadQueue::Instance().AddJob([menu = Ref(this), screenTaken = taught || introduced || levelEnded] {
     if (menu) menu->ShowStartUpPopup(screenTaken);
   });
 }

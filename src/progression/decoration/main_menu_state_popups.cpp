@@ -39,7 +39,7 @@ void MainMenuState::ShowUpdatePrompt() {
 }
 
 void MainMenuState::ShowFirstTutorial() {
-  if (!StartTutorialOnce("10000000", tutorial10000000Template)) return;
+  if (!StartTutorialOnce("10000000", tutorial10000000Template) || Store().IsResumedTutorial("10000000")) return;
   FirebaseServiceController::Instance().LogEvent("tutorial_begin");
   FirebaseServiceController::Instance().LogUserGuideByStep("1_game_start");
 }
@@ -96,7 +96,8 @@ void MainMenuState::CallBackShowRelax() {
 void MainMenuState::CheckShowStory_OpenRes2() { StartTutorialOnce("Story_OpenRes2", pfStory_OpenRes2); }
 
 void MainMenuState::ShowRateUsTemplate() {
-  RateUsController::Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true);
+  if (auto* rating = RateUsController::Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true))
+    rating->leadsToStarterOffer = false;
 }
 
 }  // namespace tavora

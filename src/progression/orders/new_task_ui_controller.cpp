@@ -40,9 +40,13 @@ void NewTaskUIController::CheckCanCompleteTask() {
   for (const auto& card : taskItemControllers) card->GetNode().SetAsLastSibling();
 }
 
+// Daily orders draw on few customers, so one who already waits at another card gives way to the next.
 void NewTaskUIController::InitDailyTaskItem(const KeyValue& kv) {
   auto& card = Instantiate<DailytaskUIController>(pfDailyTaskItem, *TaskContainer);
   card.SetUpData(kv);
+  std::vector<std::string> seated;
+  for (const auto& other : taskItemControllers) seated.push_back(other->Customer());
+  card.SeatCustomerApartFrom(seated);
   taskItemControllers.push_back(card);
 }
 

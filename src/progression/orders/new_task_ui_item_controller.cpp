@@ -40,7 +40,7 @@ void NewTaskUIItemController::SetUpData(const GameTask& task) {
     TaskRequireItems[i]->SetUpData("icon_" + id, id, "x" + count, false, count != "1", false);
   }
   ShowRewards();
-  SeatCustomer();
+  SeatCustomerApartFrom({});
   PreCheckFinish = !Contains(SatisfiedConditions(task), false);
   CheckCanCompleteTask();
 }
@@ -55,12 +55,19 @@ void NewTaskUIItemController::ShowRewards() {
   if (!IsDailyTask) ShowReward(*TaskRewardItems[shown], "icon_Exp", "icon_Exp", std::to_string(kLevelStepsPerOrder));
 }
 
-void NewTaskUIItemController::SeatCustomer() {
-  const int index =
+void NewTaskUIItemController::SeatCustomerApartFrom(const std::vector<std::string>& taken) {
+  // Beyond this many, the lists of customers repeat.
+  constexpr int kMostTries = 12;
+  const int own =
       Utils::Saturated(1.0 * ParseNumber<int>(Split(gameTask.TaskID, '_').back()).value_or(0) + Store().Level());
+  int index = own;
+  while (index - own < kMostTries && Contains(taken, GetSkeletonDataAssetCustomer(index))) ++index;
+  if (index - own == kMostTries) index = own;
   SkeletonGraphicCustomer->SetSkin(GetSkeletonDataAssetCustomer(index));
   ResetPositionSkeletonGraphicCustomer(index);
 }
+
+const std::string& NewTaskUIItemController::Customer() const { return SkeletonGraphicCustomer->Skin(); }
 
 std::string NewTaskUIItemController::GetSkeletonDataAssetCustomer(int CustomerIndex) const {
   return ResourceHelper::Instance().GetSkeletonDataAssetCustomer(CustomerIndex);

@@ -40,6 +40,9 @@ class NewTaskUIItemController : public Component {
   static int GetX(const std::string& id);
   void CheckSaleItem();
   bool IsCompleteTask() const;
+  /// Seats the card's own customer, or, when another card shows that one, the next who is not in `taken`.
+  void SeatCustomerApartFrom(const std::vector<std::string>& taken);
+  const std::string& Customer() const;
 
  protected:
   virtual std::string GetSkeletonDataAssetCustomer(int CustomerIndex) const;
@@ -55,7 +58,6 @@ class NewTaskUIItemController : public Component {
   void PayAndLeave();
   void ShowRewards();
   void ShowReady();
-  void SeatCustomer();
 
   /// The ready sound has played, or the card was ready from the start.
   bool PreCheckFinish = false;

@@ -6,10 +6,26 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/rewards/payout.h"
 #include "foundation/ui/display_item.h"
+#include "foundation/ui/tutorial_start.h"
 #include "progression/decoration/main_menu_state.h"
 #include "sdk/bridge/api_controller.h"
 
 namespace tavora {
+namespace {
+
+struct OrderTutorial {
+  const char* order;
+  const char* tutorial;
+};
+
+// What the player learns next, once these orders are served.
+constexpr OrderTutorial kTutorialsAfterOrder[] = {
+    {"0_1_9", "15000000"},
+    {"0_2_1", "13000000"},
+    {"0_1_13", "17000000"},
+};
+
+}  // namespace
 
 std::vector<bool> SatisfiedConditions(const GameTask& task) {
   std::map<std::string, std::int64_t> needs;
@@ -62,6 +78,17 @@ void AddRewardCards(const RewardList& rewards, const Template& card, Node& paren
     const ShownReward shown = ShownRewardOf(reward);
     Instantiate<DisplayItem>(card, parent).SetUpData("icon_" + shown.key, shown.key, shown.AmountText(), false);
   }
+}
+
+bool StartTutorialAfterOrder(const std::string& taskID) {
+  const auto* entry = std::ranges::find(kTutorialsAfterOrder, taskID, &OrderTutorial::order);
+  return entry != std::end(kTutorialsAfterOrder) && StartTutorialOnce(entry->tutorial);
+}
+
+bool StartTutorialAfterServedOrder() {
+  for (const auto& [order, tutorial] : kTutorialsAfterOrder)
+    if (Store().IsDoneTask(order) && StartTutorialOnce(tutorial)) return true;
+  return false;
 }
 
 bool PlayFromMainMenu() {

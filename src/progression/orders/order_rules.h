@@ -24,4 +24,10 @@ void AddRewardCards(const RewardList& rewards, const Template& card, Node& paren
 /// Presses the main menu's play button. False outside the restaurant.
 bool PlayFromMainMenu();
 
+/// Starts the tutorial that follows the order's claim, unless it has been shown. Answers whether it did.
+bool StartTutorialAfterOrder(const std::string& taskID);
+/// Starts the first such tutorial whose order is done but which has not been shown: the board serves those orders
+/// too, and never opens the claim that the tutorial follows. Answers whether it did.
+bool StartTutorialAfterServedOrder();
+
 }  // namespace tavora

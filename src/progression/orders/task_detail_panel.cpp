@@ -97,10 +97,7 @@ void TaskDetailPanel::PayAndFly(const KeyValue& reward, Vec2 from) {
 }
 
 void TaskDetailPanel::FollowUp() {
-  const bool taught = (task.TaskID == "0_1_9" && StartTutorialOnce("15000000", tutorial15000000Template)) ||
-                      (task.TaskID == "0_2_1" && StartTutorialOnce("13000000", tutorial13000000Template)) ||
-                      (task.TaskID == "0_1_13" && StartTutorialOnce("17000000", tutorial17000000Template));
-  if (taught) return Ads().HideBannerAds();
+  if (StartTutorialAfterOrder(task.TaskID)) return Ads().HideBannerAds();
   RemoveAdsPopup::ShowIfDue(removeAdsPopUpTemplate);
 }
 

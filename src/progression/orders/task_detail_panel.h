@@ -16,7 +16,7 @@ class TaskDetailPanel : public Component {
   Ref<Text> unlockDescription;
   Ref<Node> claimBtn, playBtn, closeBtn, levelCondition;
   Template itemRewardTemplate, itemConditionTemplate, itemPropTemplate;
-  Template tutorial0_1_1_1Template, tutorial13000000Template, tutorial15000000Template, tutorial17000000Template;
+  Template tutorial0_1_1_1Template;
   Template removeAdsPopUpTemplate;
   Ref<Node> conditions, rewards;
   /// Where rewarded items fly.

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/ui/input.h"
 #include "foundation/core/scene_controller.h"
+#include "foundation/data/data_controller.h"
 #include "foundation/ui/popup.h"
 
 namespace tavora {
@@ -56,6 +57,11 @@ void Tutorial::OnDestroy() {
   Time().scale = 1;
   LowerAll();
   SuspendBoardHint(false);
+}
+
+void Tutorial::End() {
+  if (!id.empty()) Store().EndTutorial(id);
+  GetNode().Destroy();
 }
 
 void Tutorial::SkipStep() {

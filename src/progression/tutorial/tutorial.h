@@ -11,6 +11,8 @@ namespace tavora {
 class Tutorial : public Component {
  public:
   Ref<StateMachine> machine;
+  /// Under which it was recorded; empty for one started by other means.
+  std::string id;
   /// While this is false the tutorial waits unseen, and lets others go first. May be empty.
   std::function<bool()> isReady;
   /// When this is false at its turn, the tutorial ends unseen. May be empty.
@@ -21,7 +23,8 @@ class Tutorial : public Component {
   /// The tutorial of a step or hook.
   static Tutorial& Of(const Component& part);
 
-  void End() { GetNode().Destroy(); }
+  /// However it ends, unless by a quit or a kill, it is not offered again.
+  void End();
   /// Leaves a step that the player cannot do.
   void SkipStep();
   /// Hides the tutorial and lets the pointer through, for a popup that the player must close.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kLevelSide = 164, kSmallSide = 140;
 constexpr int kSmallColumns = 5;
+// The producers' names hang under their cards.
+constexpr float kProducerNameHeight = 76;
 constexpr float kTallestList = 1240;
 // Over the popup that it was opened from.
 constexpr int kChainListOrder = sorting::kPopup + 10;
@@ -37,11 +39,12 @@ Node& DropCellTemplate(Node& parent) {
 }
 
 Node& ProducerCellTemplate(Node& parent) {
-  return kit::ItemCard(parent, "Producer", {.side = kSmallSide, .info = true});
+  // Named, since a producer such as the orders is no item and its picture alone says little.
+  return kit::ItemCard(parent, "Producer", {.side = kSmallSide, .info = true, .name = true});
 }
 
 // Answers the grid under the heading.
-Node& Section(Node& list, const std::string& key, std::string name) {
+kit::Part<Node> Section(Node& list, const std::string& key, std::string name) {
   const auto area = kit::Card(list, name + "Area");
   kit::Caption(area, key);
   return kit::Grid(area, std::move(name), kSmallColumns, 12);
@@ -58,7 +61,7 @@ Node& ChainListTemplate(Node& parent) {
   Node& list = *scroll->content;
   popup->TaskContent = kit::Grid(list, "TaskContent", ListItemInfoPanelController::kCellsPerRow, 24).Padding({10, 14});
   popup->TaskContentType6 = Section(list, "txt_chain_drops", "TaskContentType6");
-  popup->Source = Section(list, "txt_chain_source", "Source");
+  popup->Source = Section(list, "txt_chain_source", "Source").Padding({0, 0, 0, kProducerNameHeight});
   popup->pfInfoItem = LevelCellTemplate;
   popup->pfInfoItem1 = DropCellTemplate;
   popup->producerTemplate = ProducerCellTemplate;

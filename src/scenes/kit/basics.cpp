@@ -56,6 +56,11 @@ Part<Node> Screen(Node& parent, std::string name, int sortingOrder) {
   return screen;
 }
 
+float ExtraScreenHeight() {
+  const View& view = tavora::Screen();
+  return std::max(0.0f, view.size.y / view.ReferenceScale() - kReferenceScreen.y);
+}
+
 Part<Node> WorldObject(Node& parent, std::string name, int sortingOrder) {
   const auto object = Box(parent, std::move(name)).Sorted(sortingOrder).CenterOn(kCenter);
   const float parentScale = glm::length(parent.ToWorld().x);

@@ -13,6 +13,9 @@ namespace tavora::kit {
 
 /// A node that covers the screen, whatever its parent.
 Part<Node> Screen(Node& parent, std::string name, int sortingOrder = sorting::kScreen);
+/// How much higher than 1920 the screen is now, in canvas units: the room that a tall phone adds, for a panel to give
+/// its list. 0 on a screen of the reference shape or wider.
+float ExtraScreenHeight();
 /// A node for things that stand in the world without a canvas: inside it, one unit is one canvas unit.
 Part<Node> WorldObject(Node& parent, std::string name, int sortingOrder);
 /// An empty node.

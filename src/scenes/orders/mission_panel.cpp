@@ -66,6 +66,9 @@ Ref<DailyMissionUIItem> AddRow(Node& list, int id) {
 
 }  // namespace
 
+// On a screen of the reference shape; a taller one shows more rows.
+constexpr float kListHeight = 760;
+
 Node& MissionPanelTemplate(Node& parent) {
   const Panel panel = kit::Popup<DailyMissionPanelController>(parent, "DailyMissionPanel", "txt_daily_missions", 1020);
   panel->DailyPopup = panel.body;
@@ -75,7 +78,7 @@ Node& MissionPanelTemplate(Node& parent) {
   panel->imgBar = bar.fill;
   bar.root.Pin(kit::kLeft, {16, 0});
   for (int i = 0; i < std::ssize(DailyMissionPanelController::kMilestoneItems); ++i) AddMilestone(panel, bar.root, i);
-  const auto list = kit::ScrollList(panel.body, "List", 10).Height(760);
+  const auto list = kit::ScrollList(panel.body, "List", 10).Height(kListHeight + kit::ExtraScreenHeight());
   for (const DailyMissionsData& mission : DailyMissionsController::Instance().Datas)
     panel->DailyMissionUIItems.push_back(AddRow(*list->content, mission.ID));
   panel->starterPackTemplates = AddStarterBanners(panel.body);

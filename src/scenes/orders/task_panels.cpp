@@ -90,9 +90,6 @@ Node& TaskDetailTemplate(Node& parent) {
   popup->itemRewardTemplate = RewardCardTemplate;
   popup->itemPropTemplate = ItemPropTemplate;
   popup->tutorial0_1_1_1Template = TutorialTemplate("0_1_1_1");
-  popup->tutorial13000000Template = TutorialTemplate("13000000");
-  popup->tutorial15000000Template = TutorialTemplate("15000000");
-  popup->tutorial17000000Template = TutorialTemplate("17000000");
   popup->removeAdsPopUpTemplate = RemoveAdsPopupTemplate;
   return popup;
 }

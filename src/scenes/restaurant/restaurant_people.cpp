@@ -7,6 +7,7 @@
 #include "progression/decoration/character_ai.h"
 #include "progression/decoration/character_gift.h"
 #include "progression/decoration/decoration_data_controller.h"
+#include "progression/decoration/personal_space.h"
 #include "progression/decoration/scene_behaviours.h"
 #include "progression/decoration/wandering_states.h"
 #include "scenes/kit/kit.h"
@@ -79,7 +80,7 @@ void AddGift(Node& character) {
   gift->rewardPanelTemplate = RewardPanelTemplate;
 }
 
-void AddHeroine(Node& parent, WalkGrid& grid, const RoomLayout& home) {
+Ref<PathFollower> AddHeroine(Node& parent, WalkGrid& grid, const RoomLayout& home) {
   const Walker walker = AddWalker(parent, "Heroine", "chef", grid, home.ToWorld(home.heroine));
   Skeleton& person = *walker.person;
   person.AddTrigger(CharacterMotion::HELLO, "wave");
@@ -104,12 +105,20 @@ void AddHeroine(Node& parent, WalkGrid& grid, const RoomLayout& home) {
   walker.follower->speed = kHeroineSpeed;
   heroine.With<FingerTap>()->onTap.Subscribe(*heroine, std::bind_front(&CharacterAI::OnFingerTap, &*heroine));
   AddGift(heroine);
+  return walker.follower;
 }
 
-void AddGuest(Node& parent, WalkGrid& grid, const std::string& skin, const std::vector<Ref<Node>>& places) {
+using People = std::vector<GivesWay::Person>;
+
+void AddGuest(Node& parent, WalkGrid& grid, const std::string& skin, const std::vector<Ref<Node>>& places,
+              const std::shared_ptr<People>& people) {
   const Ref<Node> start = places[LookRng().Range(0, static_cast<int>(places.size()))];
   const Walker guest = AddWalker(parent, "Guest_" + skin, skin, grid, start->Position());
   guest.follower->speed = kGuestSpeed * LookRng().Range(0.85f, 1.15f);
+  const auto manners = guest.follower.With<GivesWay>();
+  manners->people = people;
+  manners->index = people->size();
+  people->push_back({guest.follower, manners});
   guest.person.With<MeshVisibleHandle>()->shouldDisableSkeleton = true;
 
   const auto machine = kit::Box(guest.follower, "Wandering").With<StateMachine>();
@@ -130,30 +139,44 @@ int RenovatedPieces(const RoomLayout& room) {
   }));
 }
 
-// Each guest has places of their own, so that two never come to stand in one another, and leaves the
-// heroine hers by the level's piece.
-std::vector<Ref<Node>> AddPlaces(Node& parent, const WalkGrid& grid, const RoomLayout& room, size_t guest) {
-  const PlayerLevelData* level = Store().GetPlayerLevelData(Store().Level());
+// Each guest rests at places of their own, by the pieces that fall to them, each a little apart from the others and
+// from every spot where the heroine stands.
+std::vector<Ref<Node>> AddPlaces(Node& parent, const WalkGrid& grid, const RoomLayout& room, size_t guest,
+                                 std::vector<Vec2>& taken) {
   std::vector<Ref<Node>> places;
   for (size_t i = guest; i < room.pieces.size(); i += kMostGuests) {
-    const PieceLayout& piece = room.pieces[i];
-    if (level && FurnitureName(level->FunitureID).id == piece.id) continue;
-    const Vec2 spot = room.ToWorld(piece.stand);
-    places.emplace_back(parent.AddChild("Place"))->SetPosition(grid.FindPath(room.ToWorld(room.heroine), spot).back());
+    const Vec2 reachable = grid.FindPath(room.ToWorld(room.heroine), room.ToWorld(room.pieces[i].stand)).back();
+    const std::optional<Vec2> spot = FreeSpotNear(grid, reachable, taken);
+    if (!spot) continue;
+    taken.push_back(*spot);
+    places.emplace_back(parent.AddChild("Place"))->SetPosition(*spot);
   }
   return places;
+}
+
+/// Where the heroine comes to stand: her first spot in each restaurant, and the spot by each piece.
+std::vector<Vec2> HeroineSpots(const WalkGrid& grid) {
+  std::vector<Vec2> spots;
+  for (const RoomLayout& room : Rooms()) {
+    spots.push_back(grid.NearestWalkable(room.ToWorld(room.heroine)));
+    for (const PieceLayout& piece : room.pieces) spots.push_back(grid.NearestWalkable(room.ToWorld(piece.stand)));
+  }
+  return spots;
 }
 
 }  // namespace
 
 void AddPeople(Node& scene, const RoomLayout& home) {
-  Node& people = scene.AddChild("People");
-  WalkGrid& grid = AddWalkGrid(people);
-  AddHeroine(people, grid, home);
+  Node& parent = scene.AddChild("People");
+  WalkGrid& grid = AddWalkGrid(parent);
+  const auto people = std::make_shared<People>(People{{AddHeroine(parent, grid, home), nullptr}});
+  std::vector<Vec2> taken = HeroineSpots(grid);
   size_t firstSkin = 0;
   for (const RoomLayout& room : Rooms()) {
-    for (size_t guest = 0; guest < kMostGuests && RenovatedPieces(room) >= kPiecesPerGuest[guest]; ++guest)
-      AddGuest(people, grid, kGuests[(firstSkin + guest) % std::size(kGuests)], AddPlaces(people, grid, room, guest));
+    for (size_t guest = 0; guest < kMostGuests && RenovatedPieces(room) >= kPiecesPerGuest[guest]; ++guest) {
+      const std::vector<Ref<Node>> places = AddPlaces(parent, grid, room, guest, taken);
+      if (!places.empty()) AddGuest(parent, grid, kGuests[(firstSkin + guest) % std::size(kGuests)], places, people);
+    }
     firstSkin += kMostGuests;
   }
 }

@@ -9,13 +9,21 @@ namespace {
 
 constexpr int kRewardRows = 4;
 
+constexpr float kCellSide = 250;
+// Two lines of a caption, a little wider than the cell.
+constexpr Vec2 kNameSize{kCellSide + 20, 76};
+
 Node& RewardElementTemplate(Node& row) {
-  const auto cell = kit::Box(row, "RewardElement", Vec2{250}).With<RewardElement>();
-  cell->effect = kit::Glow(cell, "effect", 340);
-  const auto icon = kit::Icon(cell, "rewardIcon", "", 190);
+  const auto cell = kit::Box(row, "RewardElement", {kNameSize.x, kCellSide + kNameSize.y}).With<RewardElement>();
+  const auto stage = kit::Box(cell, "Stage", Vec2{kCellSide}).Pin(kit::kTop);
+  cell->effect = kit::Glow(stage, "effect", 340);
+  const auto icon = kit::Icon(stage, "rewardIcon", "", 190);
   kit::Bob(icon, 5);
   cell->rewardIcon = icon;
-  cell->rewardAmount = kit::Label(cell, "rewardAmount", kit::kOutlined.Sized(58)).Pin(kit::kBottom, {0, -14});
+  cell->rewardAmount = kit::Label(stage, "rewardAmount", kit::kOutlined.Sized(58)).Pin(kit::kBottom, {0, -14});
+  cell->rewardName =
+      kit::Label(cell, "rewardName", kit::kOutlined.Sized(34)).Size(kNameSize.x, kNameSize.y).Pin(kit::kBottom);
+  cell->rewardName->sizing = Text::Sizing::Box;
   const float wait = 0.12f + 0.08f * static_cast<float>(row.ChildCount());
   const auto animator = cell.With<Animator>();
   animator->realTime = true;

@@ -38,7 +38,6 @@ kit::Part<PurchaseButton> kit::BuyButton(Node& parent, std::string name, std::st
 PackController& kit::AddPackController(Node& node) {
   PackController& controller = node.Add<PackController>();
   controller.rewardPanelTemplate = RewardPanelTemplate;
-  controller.messagePanelTemplate = MessagePanelTemplate;
   return controller;
 }
 

@@ -113,7 +113,8 @@ void APIController::LogResourceEarn(const std::string& currency, const std::stri
   LogResource(FlowType::earn, currency, sourceDetail, amount);
 }
 
-void APIController::CheckGiftCode(const std::string& giftCode, TextCallback successCallback, TextCallback errorCallback,
+void APIController::CheckGiftCode(const std::string& giftCode, TextCallback successCallback,
+                                  std::function<void(std::int64_t, const std::string&)> errorCallback,
                                   const std::string& attempt) {
   vek::ValidatorGiftCode::RedeemGiftCode(giftCode, std::move(successCallback), std::move(errorCallback), attempt);
 }

@@ -19,10 +19,11 @@ class APIController : public Component, public HasInstance<APIController> {
   void LogResourceSpend(const std::string& currency, const std::string& sourceDetail, int amount);
   void LogResourceEarn(const std::string& currency, const std::string& sourceDetail, int amount);
 
-  /// Calls one of the two on the main thread: with the gift (a pack as JSON), or with a message. When
-  /// `successCallback` throws, `errorCallback` follows. The caller may be gone by then, so capture `Ref`s. The
-  /// `attempt` lets a try that was cut short ask again.
-  void CheckGiftCode(const std::string& giftCode, TextCallback successCallback, TextCallback errorCallback,
+  /// Calls one of the two on the main thread: with the gift (a pack as JSON), or with a code and a message for the
+  /// log (see `vek::ValidatorGiftCode`). When `successCallback` throws, `errorCallback` follows. The caller may be
+  /// gone by then, so capture `Ref`s. The `attempt` lets a try that was cut short ask again.
+  void CheckGiftCode(const std::string& giftCode, TextCallback successCallback,
+                     std::function<void(std::int64_t code, const std::string& message)> errorCallback,
                      const std::string& attempt = "");
 
   /// The segment labels, by the interstitials and the rewarded videos shown so far.

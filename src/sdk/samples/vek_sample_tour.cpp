@@ -86,7 +86,7 @@ void TourTimeAndGiftCode() {
   VekTime::GetUTCTime([](DateTime time) { LogInfo("Time: {}", time.ToString()); }, nullptr);
   ValidatorGiftCode::RedeemGiftCode(
       "test2", [](const std::string& gift) { LogInfo("Gift code result: \n{}", gift); },
-      [](const std::string& error) { LogException(std::runtime_error(error), "VekSample"); });
+      [](std::int64_t, const std::string& error) { LogException(std::runtime_error(error), "VekSample"); });
 }
 
 void AnswerMail(const MailBoxItem& mail) {

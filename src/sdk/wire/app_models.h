@@ -22,12 +22,16 @@ struct GiftCodeData {
   std::string gift;
   int giftType = 1;
   std::string message = "This giftcode out of quota";
-  JSON_FIELDS(gift, giftType, message)
+  /// Why a code was refused: one of the reasons of `GiftCodeResult`. The message is for the log.
+  int reason = 1;
+  JSON_FIELDS(gift, giftType, message, reason)
 };
 
 struct GiftCodeResult {
   /// Every other `code` is a success.
   static constexpr int kRefused = 1;
+  /// The reasons of a refusal, for the game to say in the player's language.
+  static constexpr int kOtherReason = 1, kUnknownCode = 2, kUsedCode = 3;
 
   int code = 0;
   GiftCodeData result;
