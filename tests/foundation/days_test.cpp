@@ -19,7 +19,13 @@ class Days : public GameTest {
   }
   static bool WasReset() { return Store().GetGameData().BuyEnergyByGem == 0 && Progress(Mission::Merge) == 0; }
   static double SecondsToMidnight() { return DateTime::Now().Date().AddDays(1) - DateTime::Now(); }
-  void LoseTheSaveFile() const { std::filesystem::remove(DataPath() / DataController::kSaveFile); }
+  /// Quits, lets the time pass, and starts again without the save file.
+  void RestoreFromTheBackup(double secondsClosed) {
+    Quit();
+    options.game.clock.Advance(secondsClosed);
+    std::filesystem::remove(DataPath() / DataController::kSaveFile);
+    StartGame();
+  }
 };
 
 TEST_F(Days, TheDayTurnsOnceAtMidnightAndKeepsWhatWasDoneEitherSide) {
@@ -46,20 +52,13 @@ TEST_F(Days, ARestoreFromTheBackupStartsTheDayThatItsDataMissed) {
   DoSomethingToday();
   Restart();
   ASSERT_FALSE(WasReset());
-  Quit();
-  options.game.clock.Advance(kSecondsPerDay);
-  LoseTheSaveFile();
-  StartGame();
+  RestoreFromTheBackup(kSecondsPerDay);
   EXPECT_TRUE(WasReset()) << "the backup of yesterday, restored today";
 
-  Quit();
-  options.game.clock.Advance(kSecondsPerDay);
-  StartGame();
+  DoSomethingToday();
+  Restart(kSecondsPerDay);
   ASSERT_TRUE(WasReset());
-  Quit();
-  options.game.clock.Advance(kSecondsPerHour);
-  LoseTheSaveFile();
-  StartGame();
+  RestoreFromTheBackup(kSecondsPerHour);
   EXPECT_TRUE(WasReset()) << "the backup written by today's first load, before its reset";
   DoSomethingToday();
   Restart(kSecondsPerHour);
