@@ -192,6 +192,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   void RememberHighestLevel();
   void GrantOfflineEnergy();
   void RefreshDailyFeatures();
+  void PrepareLevels();
+  bool LevelsFindTheirOrders() const;
   void ResumeTutorialsCutShort();
   void OpenRestaurant();
   void OpenTask(const std::string& TaskID);

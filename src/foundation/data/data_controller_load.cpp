@@ -94,6 +94,7 @@ TableLinks DataController::Links() {
 
 void DataController::PrepareGameData() {
   ListGameTasks = Services().GetTaskData().Parse(CheckOrders, Links());
+  PrepareLevels();
   DoubleBubbleConfig = Services().GetDoubleBubbleConfig().Parse(CheckBubbles, Links());
   MilestonesDatas = Services().GetMilestonesData().Parse(CheckMilestones, Links());
   DiscoveryList = Services().GetDiscoveryList().Parse(CheckDiscoveryList, Links());
@@ -103,6 +104,22 @@ void DataController::PrepareGameData() {
   DailyTasksManager::Instance().PrepareGameData();
   EventPassDataController::Instance().LoadDefaultEventPassData();
   ItemEventPassDataController::Instance().LoadDefaultItemEventPassData();
+}
+
+// Levels name orders, so levels that had to fall back to the local table may need the local orders too.
+void DataController::PrepareLevels() {
+  PlayerLevelDatas = Services().GetLevelData().Parse(CheckLevels, Links());
+  const TableText orders = Services().GetTaskData();
+  if (orders.IsLocal() || LevelsFindTheirOrders()) return;
+  orders.Refuse("the levels in use name orders that it lacks");
+  ListGameTasks = json::Parse<std::vector<GameTask>>(Assets().Table(orders.key));
+}
+
+bool DataController::LevelsFindTheirOrders() const {
+  return std::ranges::all_of(PlayerLevelDatas, [this](const PlayerLevelData& level) {
+    return std::ranges::all_of(level.TaskRequire,
+                               [this](const std::string& id) { return GetGameTaskData(id) != nullptr; });
+  });
 }
 
 void DataController::LoadLocalData() {
