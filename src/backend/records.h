@@ -114,14 +114,16 @@ struct Player {
   std::int64_t secondsPlayed = 0;
   /// How many of each name have arrived.
   std::map<std::string, std::int64_t> events;
+  /// The ids of the latest events, oldest first: one that arrives again is not counted again.
+  std::vector<std::string> recentEventIds;
   json::Tree testerReport;
   Mailbox mailbox;
   std::optional<std::int64_t> bestScore;
   /// By event id.
   std::map<std::string, Round> rounds;
   AdCounts ads;
-  JSON_FIELDS(userId, properties, redeemedCodes, codeAttempts, inviteCount, secondsPlayed, events, testerReport,
-              mailbox, bestScore, rounds, ads)
+  JSON_FIELDS(userId, properties, redeemedCodes, codeAttempts, inviteCount, secondsPlayed, events, recentEventIds,
+              testerReport, mailbox, bestScore, rounds, ads)
 };
 
 struct State {

@@ -30,9 +30,24 @@ Reply LogIn(Call& call) {
 
 Reply GetTime(Call& call) { return TextReply(std::to_string(vek::ToTicks(call.utcNow))); }
 
+/// A client sends a batch again when its reply was lost, and a batch holds few events, so the last few thousand
+/// ids are all that could come again.
+constexpr size_t kRememberedEventIds = 2000;
+
+/// An event without an id, from an older client, always counts.
+bool IsNewEvent(Player& player, const std::string& eventId) {
+  if (eventId.empty()) return true;
+  std::vector<std::string>& recent = player.recentEventIds;
+  if (Holds(recent, eventId)) return false;
+  if (recent.size() >= kRememberedEventIds) recent.erase(recent.begin(), recent.begin() + recent.size() / 2);
+  recent.push_back(eventId);
+  return true;
+}
+
 Reply CountEvents(Call& call) {
   const vek::EventBatch batch = vek::UnpackMessage<vek::EventBatch>(call.request.body).value();
-  for (const vek::EventItem& event : batch) ++call.player->events[event.eventName];
+  for (const vek::EventItem& event : batch)
+    if (IsNewEvent(*call.player, event.eventId)) ++call.player->events[event.eventName];
   return Acknowledged();
 }
 

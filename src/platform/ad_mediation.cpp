@@ -7,6 +7,17 @@
 
 namespace tavora {
 
+void StandInAdMediation::SetConsent(bool value) {
+  consent = value;
+  ShowPersonalisation(banner.Get());
+  ShowPersonalisation(fullScreen.Get());
+}
+
+void StandInAdMediation::ShowPersonalisation(StandInScreen* screen) const {
+  if (!screen || !screen->personalisation) return;
+  screen->personalisation->SetKey(consent.value_or(false) ? "txt_ads_personalised" : "txt_ads_not_personalised");
+}
+
 void StandInAdMediation::Init(const std::string&) {
   ++initCount;
   onEvent(IsRewardedVideoAvailable() ? AdEvent::VideoAvailable : AdEvent::VideoUnavailable);
@@ -19,6 +30,7 @@ void StandInAdMediation::LoadBanner() {
 Routine StandInAdMediation::AnswerBannerLoad() {
   co_await NextFrame();
   if (hasFill && !banner) banner = StandInScreen::Open(bannerTemplate);
+  ShowPersonalisation(banner.Get());
   if (hasFill) DisplayBanner();
   onEvent(hasFill ? AdEvent::BannerLoaded : AdEvent::BannerLoadFailed);
 }
@@ -39,6 +51,7 @@ void StandInAdMediation::LoadInterstitial() {
 
 void StandInAdMediation::OpenFullScreen(const Template& recipe, const char* adUnit, AdEvent clicked) {
   fullScreen = StandInScreen::Open(recipe);
+  ShowPersonalisation(fullScreen.Get());
   fullScreen->onAccept.Subscribe(*fullScreen, [this, clicked] { onEvent(clicked); });
   const ImpressionData impression{std::nullopt, "stand-in", adUnit, "placeholder"};
   onImpression(&impression);

@@ -74,7 +74,7 @@ class StandInAdMediation : public AdMediation {
         interstitialTemplate(std::move(interstitial)),
         bannerTemplate(std::move(banner)) {}
 
-  void SetConsent(bool value) override { consent = value; }
+  void SetConsent(bool value) override;
   void Init(const std::string& appKey) override;
   std::string PluginVersion() const override { return "stand-in"; }
   void OnApplicationPause(bool value) override { paused = value; }
@@ -104,6 +104,8 @@ class StandInAdMediation : public AdMediation {
   Routine AnswerBannerLoad();
   Routine PlayVideo();
   void OpenFullScreen(const Template& recipe, const char* adUnit, AdEvent clicked);
+  /// Personalised only with the player's consent, and never before the game has passed it on.
+  void ShowPersonalisation(StandInScreen* screen) const;
 
   Template videoTemplate, interstitialTemplate, bannerTemplate;
   Ref<StandInScreen> fullScreen, banner;

@@ -13,6 +13,8 @@ class StandInScreen : public Component {
   Ref<Image> progress;
   /// Shown once an advertisement has run to its end.
   Ref<Node> finished;
+  /// Says whether the advertisement follows the player's consent.
+  Ref<Text> personalisation;
   Event<> onAccept, onDismiss;
 
   /// It stays through scene changes, as a system's screen would.

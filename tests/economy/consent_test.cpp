@@ -39,6 +39,44 @@ TEST_F(Consent, TheFormHoldsTheFirstLaunchAndARefusalReachesTheNetwork) {
   EXPECT_EQ(Network().consent, false);
 }
 
+TEST_F(Consent, TheAnswerReachesTheNetworkOnEveryPlatformAndTheAdvertisementsSayWhichItWas) {
+  const std::tuple<Platform, const char*, const char*> cases[] = {
+      {Platform::Desktop, "BtnRefuse", "Ads not personalised"},
+      {Platform::Desktop, "BtnAgree", "Personalised ads"},
+      {Platform::Android, "BtnRefuse", "Ads not personalised"},
+      {Platform::IPhone, "BtnAgree", "Personalised ads"}};
+  for (const auto& [platform, button, said] : cases) {
+    beforeBoot = [platform] {
+      Device().platform = platform;
+      Prefs().DeleteKey(kAdditionalConsentKey);
+    };
+    ASSERT_TRUE(IsAsked());
+    driver->Tap(button);
+    WaitForScene(kDecorationScene);
+    driver->Wait(1);
+    EXPECT_EQ(Network().consent, std::string(button) == "BtnAgree") << said;
+
+    Network().LoadInterstitial();
+    Network().ShowInterstitial();
+    driver->Wait(0.5);
+    EXPECT_EQ(driver->TextOf("personalisation"), said);
+    Shot(std::string("interstitial_") + button);
+    driver->Tap("BtnCloseAd");
+    Network().ShowRewardedVideo();
+    driver->Wait(0.5);
+    EXPECT_EQ(driver->TextOf("personalisation"), said);
+    driver->Wait(3);
+    driver->Tap("BtnCloseAd");
+  }
+  Locale().SetLanguage("RU");
+  Network().LoadBanner();
+  driver->Wait(0.5);
+  Network().DisplayBanner();
+  driver->Wait(0.1);
+  EXPECT_EQ(driver->TextOf("personalisation"), "Персонализированная реклама");
+  Shot("banner_RU");
+}
+
 TEST_F(Consent, TheGameStartsWithoutTheFormWhenItFailsOrIsSwitchedOff) {
   const Action cases[] = {[] { Form().updateError = {"offline"}; }, [] { Form().formError = {"no form"}; },
                           [] { Assets().OverrideTable("remote_CMP", R"({"type":"2"})"); }};
@@ -51,21 +89,22 @@ TEST_F(Consent, TheGameStartsWithoutTheFormWhenItFailsOrIsSwitchedOff) {
   EXPECT_TRUE(IsAsked());
 }
 
-TEST_F(Consent, TheNetworkStartsOnceEvenIfThePlatformNeverAnswers) {
+TEST_F(Consent, AConsentPlatformThatNeverAnswersHoldsTheGameForTenSecondsAtMost) {
   beforeBoot = [] { Form().stalled = true; };
   Launch();
-  driver->Wait(170);
-  EXPECT_EQ(Network().initCount, 0);
-  driver->Wait(20);
+  EXPECT_TRUE(driver->WaitUntil([] { return Scenes().Loaded(kDecorationScene); }, 20));
+  EXPECT_GT(Time().realNow, 10);
+  EXPECT_FALSE(driver->Find("ConsentForm"));
+  driver->Wait(1);
   EXPECT_EQ(Network().initCount, 1);
   Store().StartRoutine(IronSourceAdsController::Instance().InitIronSource());
-  driver->Wait(1);
+  driver->Wait(190);
   EXPECT_EQ(Network().initCount, 1);
 }
 
 TEST_F(Consent, OnlyAVeryShortStoredStringIsARefusal) {
   Launch();
-  Device().platform = Platform::IPhone;
+  Device().platform = Platform::Desktop;
   EXPECT_TRUE(IronSourceAdsController::IsCMPConsent());
   for (const auto& [text, consents] : {std::pair{"", false}, {"1~7", false}, {"2878", true}, {"1~70", true}}) {
     Prefs().SetString(kAdditionalConsentKey, text);

@@ -119,9 +119,16 @@ TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
   EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), 0);
 }
 
-TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchStillEndsTheLadder) {
+TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchPaysWhatWasLeftAndEndsTheLadder) {
+  Packs ladder;
+  for (const char* coins : {"1", "20", "300", "4000"}) ladder.packs.push_back({.Items = {{"Coin", coins}}});
+  SetTable("relax_corner", json::Dump(ladder));
   Start();
+  Store().SetGold(0);
   Press("RightIcons", "RelaxCornerIcon");
+  Press("RelaxCorner", "watchAdsBtn");
+  FinishVideo();
+  CloseRewards();
   Press("RelaxCorner", "buyRestBtn");
   static_cast<StandInStore&>(Service<InAppStore>()).stalled = true;
   ConfirmPurchase();
@@ -129,6 +136,7 @@ TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchStillEndsTheLadder) {
 
   StartGame();
   driver->Wait(1.1);
+  EXPECT_EQ(Store().Gold(), 4321);
   EXPECT_EQ(Prefs().GetInt(product_id::kRelaxCanvas), 1);
   EXPECT_EQ(RelaxCornerController::CurrentRewardIndex(), std::ssize(RelaxCornerController::ReadLadder().packs));
   Press("RightIcons", "RelaxCornerIcon");

@@ -137,6 +137,21 @@ TEST_F(Purchase, OneReportedTwiceAfterItsPopupHasGoneIsPaidOnce) {
   EXPECT_FALSE(driver->Find("transactionStatus"));
 }
 
+TEST_F(Purchase, OneWithoutATransactionIdIsAFailureOfTheStoreAndLeavesLaterOnesAlone) {
+  const auto offer = Ask("big");
+  Till().onPurchaseComplete(Product{.id = "big", .transactionId = " "});
+  driver->Wait(0.2);
+  ExpectError("without a transaction id");
+  EXPECT_EQ(GemsGained(), 0);
+  EXPECT_FALSE(Prefs().HasKey("big"));
+  EXPECT_EQ(driver->TextOf("transactionStatus"), "Purchase failed");
+
+  driver->Tap("BtnStoreBuy");
+  driver->Wait(1.5);
+  EXPECT_EQ(GemsGained(), kGems);
+  EXPECT_TRUE(Till().Unfinished().empty());
+}
+
 TEST_F(Purchase, AProductWithoutAPackIsLoggedAndLeftUnfinished) {
   Ask("big");
   Assets().OverrideTable("IAP_Config", "{}");

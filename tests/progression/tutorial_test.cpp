@@ -4,6 +4,7 @@
 #include "board/inventory/inventory_holder.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "economy/ads/ads_controller.h"
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/daily_offer_element.h"
 #include "foundation/core/message_manager.h"
@@ -195,6 +196,9 @@ TEST_F(TutorialTest, TheFirstRechargeIsFree) {
   record.DropItemTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
   const int gems = Store().Gem();
   driver->Tap("4_3");
+  driver->Wait(0.5);
+  EXPECT_EQ(driver->TextOf("txtSpeedUpCost"), "Free");
+  EXPECT_FALSE(driver->Find("btnRechargeOrSpeedUp/Line/Icon"));
   EXPECT_EQ(Follow(), "tut_recharge");
   EXPECT_GT(record.CurrentItemCandrop, 0);
   EXPECT_EQ(Store().Gem(), gems);
@@ -231,6 +235,17 @@ TEST_F(TutorialTest, EnergyIsBoughtOnlyByATapOnItsButton) {
   Instantiate(TutorialTemplate("FirstBuyEnergy"));
   EXPECT_EQ(Follow(), "tut_buy_energy");
   EXPECT_LT(Store().Gem(), gems);
+}
+
+TEST_F(TutorialTest, TheEnergyTutorialsBoxStaysClearOfTheBanner) {
+  StartBefore({"FirstBuyEnergy"}, 10);
+  Ads().ShowBannerAds();
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("BannerAd"); }));
+  driver->Tap("BtnEnergy");
+  AwaitStep("tut_buy_energy");
+  Shot("buy_energy_banner");
+  const Rect banner = driver->Get("BannerAd/Strip").ScreenRect();
+  EXPECT_TRUE(driver->Get("dialogPanel").ScreenRect().Intersection(banner).Empty());
 }
 
 TEST_F(TutorialTest, TheFirstOrdersDetailLeadsToLevelTwo) {
@@ -293,6 +308,26 @@ TEST_F(TutorialTest, TheFirstDailyMissionIsClaimed) {
   Restart();
   EXPECT_EQ(Follow(), "tut_missions tut_mission_claim");
   EXPECT_EQ(DailyMissionsController::Instance().Progress(1), DailyMissionsController::kClaimed);
+}
+
+// The rows sort themselves: here the first in the list is claimed, and sorted to the foot of the list.
+TEST_F(TutorialTest, TheMissionTutorialPointsAtTheMissionThatIsDone) {
+  constexpr int kMerges = static_cast<int>(Mission::Merge);
+  StartBefore({"ShowDailyMission"}, 6);
+  Prefs().SetInt(MainMenuState::kCanShowDailyMission, 1);
+  DailyMissionsController& missions = DailyMissionsController::Instance();
+  missions.GetDailyMissionsSave(1)->Value = std::to_string(DailyMissionsController::kClaimed);
+  missions.GetDailyMissionsSave(kMerges)->Value = std::to_string(missions.GetDailyMissionsData(kMerges)->Count);
+  Store().SaveData(false);
+  Restart();
+  AwaitStep("tut_missions");
+  FollowTutorial(*driver);
+  AwaitStep("tut_mission_claim");
+  Shot("mission_claim_done_one");
+  const Node& claim = *driver->Get(fmt::format("Mission{}", kMerges)).Find("btnClaim");
+  EXPECT_TRUE(HandCovers(claim));
+  EXPECT_EQ(Follow(), "tut_mission_claim");
+  EXPECT_EQ(missions.Progress(kMerges), DailyMissionsController::kClaimed);
 }
 
 TEST_F(TutorialTest, TheLastPieceOfTheCafeBringsTheSecondStory) {

@@ -56,56 +56,90 @@ TEST_F(AnalyticsTest, EventsWaitForTheLoginAFullBatchAPauseOrTheQuit) {
   EXPECT_THAT(BatchSizes(), UnorderedElementsAre(1, 10, 10, 5, 4));
 }
 
-TEST_F(AnalyticsTest, NoEventIsLostToAnUnreliableServerAndNoTokenIsLogged) {
+TEST_F(AnalyticsTest, EveryEventArrivesOnceThroughFailuresAndARestartAndNoTokenIsLogged) {
   StartCore();
   const auto log = std::make_shared<std::string>();
   World::Current().log.printFrom = LogLevel::Error;
   World::Current().log.Listen(Core(), [log](LogLevel, const std::string& line) { *log += line + "\n"; });
   Core().logRuntime = true;
+  Core().requestTimeOut = 1;
   Core().Init();
-  const auto play = [this] {
-    for (int second = 0; second < 6; ++second) {
-      LogNumbered(23);
+  const auto play = [this](int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+      LogNumbered(3);
       driver->Wait(1);
     }
   };
-  server.Intercept([count = 0](const backend::Request& request) mutable {
-    return request.Path() == kBatchPath && ++count % 3 == 0 ? std::optional(backend::Reply{500}) : std::nullopt;
+  // In turn: refused, arrived too late to be waited for, maintenance, and accepted.
+  server.Intercept([count = 0](const backend::Request& request) mutable -> std::optional<backend::Reply> {
+    if (request.Path() != kBatchPath) return std::nullopt;
+    if (++count % 4 == 1) return backend::Reply{500};
+    if (count % 4 == 2) std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    if (count % 4 == 3) return backend::Reply{600, R"({"Message":"Back soon"})"};
+    return std::nullopt;
   });
-  play();
-  server.Restart();  // It now refuses the token.
-  play();
+  play(40);
   server.GoAway();
-  play();
+  play(10);
+  EXPECT_GT(server.Counted("n"), 0);
+  driver->TakeErrors();
+  Quit();
   server.Restart();
-  play();
+  StartCore();
+  Core().Init();
+  play(10);
   server.Intercept(nullptr);
+  driver->Wait(40);
   Drain();
 
-  std::multiset<int> arrived, expected;
+  EXPECT_EQ(server.Counted("n") + server.Counted("funnel_log"), logged);
+  std::set<std::string> ids;
   for (const EventBatch& batch : server.Batches())
-    for (const EventItem& event : batch) arrived.insert(std::stoi(event.parameters.at(2).value));
-  for (int i = 0; i < logged; ++i) expected.insert(i);
-  EXPECT_EQ(arrived, expected);
-  EXPECT_EQ(server.Requests(kLoginPath).size(), 3u);
-
+    for (const EventItem& event : batch) ids.insert(event.eventId);
+  EXPECT_EQ(std::ssize(ids), logged);
   EXPECT_THAT(*log, testing::HasSubstr("Login succeeded"));
   for (const auto& request : server.Requests(kBatchPath))
     ASSERT_EQ(log->find(request.Header("authorization").substr(7)), log->npos);
   driver->TakeErrors();
 }
 
-TEST_F(AnalyticsTest, AFlushTakesEachBatchOnceEvenIfItFailsAtOnce) {
+TEST_F(AnalyticsTest, AFailingServerCostsAFewRequestsAMinuteAndGetsEverythingOnceBack) {
   for (const Platform platform : {Platform::Desktop, Platform::WebPlayer}) {
-    StartCore(platform);
-    LogNumbered(30);
+    LogIn(platform);
+    const std::int64_t countedBefore = server.Counted("n") + server.Counted("funnel_log");
     server.Answer(kBatchPath, {500});
-    const size_t before = server.Requests(kBatchPath).size();
-    Core().Init();
-    driver->Wait(1);
-    EXPECT_EQ(server.Requests(kBatchPath).size() - before, 3u);
+    const auto requestsIn = [&](int seconds) {
+      const size_t start = server.Requests(kBatchPath).size();
+      for (int second = 0; second < seconds; ++second) {
+        LogNumbered(1);
+        driver->Wait(1);
+      }
+      return server.Requests(kBatchPath).size() - start;
+    };
+    // Waits of at least 0.5, 1, 2, 4, 8, 16 and 32 seconds, then up to five minutes.
+    EXPECT_LE(requestsIn(60), 7u) << static_cast<int>(platform);
+    requestsIn(600);
+    EXPECT_LE(requestsIn(600), 5u) << static_cast<int>(platform);
+    server.Intercept(nullptr);
+    driver->Wait(300);
+    Quit();
+    EXPECT_EQ(server.Counted("n") + server.Counted("funnel_log") - countedBefore, logged) << static_cast<int>(platform);
     logged = 0;
   }
+}
+
+TEST_F(AnalyticsTest, AKilledGameLosesOnlyTheEventsThatNoBatchHadFilled) {
+  StartCore();
+  LogNumbered(25);
+  Settle();
+  LogNumbered(4);
+  Settle();
+  Kill();
+  StartCore();
+  Core().Init();
+  Settle();
+  Drain();
+  EXPECT_EQ(server.Counted("n"), 25);
 }
 
 TEST_F(AnalyticsTest, ASilentServerDelaysNeitherFramesNorQuitting) {
@@ -140,6 +174,7 @@ TEST_F(AnalyticsTest, TheWebPlayerSendsFromFramesAndNeverDrains) {
   server.Intercept(nullptr);
   VekAnalytics::LogEvent("funnel_log");
   LogNumbered(13);
+  driver->Wait(1);
   Drain();
   EXPECT_THAT(BatchSizes(), UnorderedElementsAre(2, 10));
 }
@@ -191,6 +226,75 @@ TEST_F(AnalyticsTest, SessionsAreReportedOnPauseAndQuitAndAdvertisementsCount) {
   EXPECT_EQ(Core().GetTotalTimePlay(), 35);
   Quit();
   EXPECT_THAT(SessionReports(), ElementsAre("5 True", "3 False", "27 False"));
+}
+
+TEST_F(AnalyticsTest, AnAdvertisementThatDoesNotPauseLeavesTheNextPauseOrdinary) {
+  LogIn();
+  driver->Wait(5);
+  Core().MarkAdPause();
+  driver->Wait(3);
+  Core().OnApplicationResume();
+  driver->Wait(2);
+  driver->Away(20);
+  driver->Wait(1);
+  Quit();
+  EXPECT_THAT(SessionReports(), ElementsAre("10 True", "1 False"));
+}
+
+TEST_F(AnalyticsTest, TheFirstSessionIsSpentOnlyByAReportThatArrives) {
+  StartCore();
+  driver->Wait(3);
+  Quit();
+  EXPECT_THAT(SessionReports(), ElementsAre());
+  LogIn();
+  server.Answer(kSessionTimePath, {500});
+  driver->Wait(2);
+  driver->Away(10);
+  server.Intercept(nullptr);
+  driver->Wait(4);
+  driver->Away(10);
+  driver->Wait(1);
+  driver->Away(10);
+  EXPECT_THAT(SessionReports(), ElementsAre("2 True", "4 True", "1 False"));
+}
+
+TEST_F(AnalyticsTest, ALevelIsTimedFromItsFirstStartAcrossOrdersAndLaunches) {
+  const auto log = [](LevelTrackingStatus status) { VekAnalytics::LevelLog("3", status, "g", "u", "s"); };
+  LogIn();
+  log(LevelTrackingStatus::start);
+  driver->Wait(4);
+  log(LevelTrackingStatus::start);  // as the re-check after a finished order does
+  driver->Wait(3);
+  Quit();
+  LogIn();
+  log(LevelTrackingStatus::start);
+  driver->Wait(2);
+  log(LevelTrackingStatus::win);
+  Drain();
+  EXPECT_THAT(Describe(server.Events("level_log").back()),
+              testing::StartsWith("currentLevel=3 levelStatus=win duration=9"));
+}
+
+// On the device's own clock, in a zone with summer time written out so that no zone files are needed. Both seasons
+// are tried, so one of them differs from today's.
+TEST_F(AnalyticsTest, ANotificationIsDatedInUtcByTheOffsetOfItsOwnSeason) {
+  const char* saved = std::getenv("TZ");
+  const std::string before = saved ? saved : "";
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  LogIn();
+  World::Current().wallClock = WallClock();
+  const std::pair<const char*, const char*> cases[] = {{"2026-01-15T12:00:00", "2026-01-15T11:00:00"},
+                                                       {"2026-07-15T12:00:00", "2026-07-15T10:00:00"},
+                                                       {"2026-03-29T03:30:00", "2026-03-29T01:30:00"}};
+  for (const auto& row : cases) VekAnalytics::NotificationLocalClickLog("c", "1", "", "", DateTime::Parse(row.first));
+  Drain();
+  saved ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+  tzset();
+  std::vector<std::string> pushed;
+  for (const EventItem& click : server.Events("notification_local_click"))
+    pushed.push_back(FromTicks(std::stoll(click.parameters.at(6).value)).ToString());
+  EXPECT_THAT(pushed, UnorderedElementsAre(cases[0].second, cases[1].second, cases[2].second));
 }
 
 TEST_F(AnalyticsTest, AClockSetBackDuringAnAdvertisementTakesNoPlayTimeAway) {

@@ -38,6 +38,17 @@ TEST_F(AppsTest, AGiftCodeWorksOnceEvenAcrossRestarts) {
   EXPECT_FALSE(Core().IsNewUser());
 }
 
+TEST_F(AppsTest, AGiftCodeRedeemsOnceTheServerIsBackFromMaintenance) {
+  LogIn();
+  server.Answer("/", {600, R"({"Message":"Back soon"})"});
+  EXPECT_EQ(Redeem("cake"), "600 Back soon");
+  EXPECT_EQ(Redeem("cake"), "403 Vek is not Init");
+  driver->Wait(5);
+  server.Intercept(nullptr);
+  driver->Wait(10);
+  EXPECT_EQ(Redeem("cake"), R"(gift: {"Items":[]})");
+}
+
 TEST_F(AppsTest, OnlyTheAttemptThatSpentACodeMayAskForItsGiftAgain) {
   LogIn();
   const auto redeem = [&](const std::string& attempt) {

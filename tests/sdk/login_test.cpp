@@ -19,19 +19,31 @@ class LoginTest : public SdkTest {
   size_t Logins() const { return server.Requests(kLoginPath).size(); }
 };
 
-TEST_F(LoginTest, RetriesOnlyWhatMayPassAndOnlyWithinItsBudget) {
+TEST_F(LoginTest, EveryFailureIsTriedAgainAfterAGrowingWait) {
   StartCore();
-  Core().loginRetry = 3;
-  const std::pair<backend::Reply, size_t> cases[] = {
-      {{502}, 3}, {{200, "\x90"}, 3}, {{200, "\xc0"}, 3}, {{401}, 3}, {{500}, 1}};
-  for (const auto& [reply, attempts] : cases) {
+  const backend::Reply failures[] = {{502}, {500},         {600, R"({"Message":"Back soon"})"},
+                                     {401}, {200, "\x90"}, {200, "\xc0"}};
+  for (const backend::Reply& reply : failures) {
     const size_t before = Logins();
     server.Answer(kLoginPath, reply);
     Core().Init();
-    driver->Wait(45);
-    EXPECT_EQ(Logins() - before, attempts) << reply.status;
+    // Waits of 0.5 to 1, 1 to 2, 2 to 4 seconds and so on.
+    driver->Wait(60);
+    EXPECT_THAT(Logins() - before, testing::AllOf(testing::Ge(6u), testing::Le(7u))) << reply.status;
     EXPECT_FALSE(Core().IsLoggedIn());
   }
+  server.Intercept(nullptr);
+  driver->Wait(64);
+  EXPECT_TRUE(Core().IsLoggedIn());
+}
+
+TEST_F(LoginTest, ABudgetSetOnTheObjectEndsTheTries) {
+  StartCore();
+  Core().loginRetry = 3;
+  server.Answer(kLoginPath, {500});
+  Core().Init();
+  driver->Wait(60);
+  EXPECT_EQ(Logins(), 3u);
 }
 
 TEST_F(LoginTest, AReplyTimeThatCannotBeTheServersClockIsIgnoredOnce) {

@@ -129,8 +129,8 @@ TEST_F(PipelineTest, ABackgroundRefusalLogsInAgainAtMostEveryFiveSeconds) {
   EXPECT_EQ(failures, 4);
 }
 
-// A failing relogin is tried again every tenth of a second, by one watch however often the SDK is started.
-TEST_F(PipelineTest, StartingTwiceLeavesOneReloginWatch) {
+// A failing login waits longer each time.
+TEST_F(PipelineTest, ARefusedTokenLogsInAgainNoFasterThanTheBackOff) {
   LogIn();
   Core().Init();
   Settle();
@@ -139,17 +139,43 @@ TEST_F(PipelineTest, StartingTwiceLeavesOneReloginWatch) {
   });
   const size_t before = server.Requests(kLoginPath).size();
   Core().SendRequestAsync(Core().Get(server.Url() + "/probe"), [] {})({});
-  driver->Wait(1);
-  EXPECT_THAT(server.Requests(kLoginPath).size() - before, testing::AllOf(testing::Ge(8u), testing::Le(11u)));
+  driver->Wait(30);
+  // Waits of at least 0.5, 1, 2, 4, 8 and 16 seconds.
+  EXPECT_THAT(server.Requests(kLoginPath).size() - before, testing::AllOf(testing::Ge(5u), testing::Le(6u)));
+  server.Intercept(nullptr);
+  driver->Wait(32);
+  EXPECT_TRUE(Core().IsLoggedIn());
 }
 
-TEST_F(PipelineTest, MaintenanceEndsTheSession) {
+TEST_F(PipelineTest, MaintenanceEndsTheSessionUntilTheServerIsBack) {
   LogIn();
   std::string announced;
   Core().Events().OnMaintain.Subscribe(Core(), [&](const std::string& message) { announced = message; });
-  EXPECT_EQ(OutcomeOf({600, R"({"Message":"Back soon"})"}), "600 Back soon");
+  server.Intercept([](const backend::Request&) {
+    return std::optional(backend::Reply{600, R"({"Message":"Back soon"})"});
+  });
+  EXPECT_EQ(Outcome(server.Url()), "600 Back soon");
   EXPECT_EQ(announced, "Back soon");
   EXPECT_FALSE(Core().IsLoggedIn());
+  driver->Wait(0.4);
+  EXPECT_EQ(server.Requests(kLoginPath).size(), 1u);
+  driver->Wait(60);
+  EXPECT_FALSE(Core().IsLoggedIn());
+  EXPECT_THAT(server.Requests(kLoginPath).size(), testing::AllOf(testing::Ge(6u), testing::Le(7u)));
+  server.Intercept(nullptr);
+  driver->Wait(70);
+  EXPECT_TRUE(Core().IsLoggedIn());
+}
+
+TEST(Backoff, DoublesUpToItsCapAndSpreadsEachWait) {
+  Backoff backoff(1, 300, 7);
+  const double steps[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 300, 300};
+  for (const double step : steps) EXPECT_THAT(backoff.Fail(), testing::AllOf(testing::Ge(step / 2), testing::Le(step)));
+  backoff.Succeed();
+  EXPECT_LE(backoff.Fail(), 1);
+  std::set<double> spread;
+  for (std::uint64_t seed = 0; seed < 5; ++seed) spread.insert(Backoff(1, 300, seed).Fail());
+  EXPECT_EQ(spread.size(), 5u);
 }
 
 TEST_F(PipelineTest, TheRemoteConfigurationIsDownloaded) {

@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "backend/records.h"
+
 namespace tavora::vek {
 namespace {
 
@@ -71,6 +73,15 @@ std::vector<EventItem> TestServer::Events(const std::string& name) const {
   for (const EventBatch& batch : Batches())
     std::ranges::copy_if(batch, std::back_inserter(found), [&](const auto& event) { return event.eventName == name; });
   return found;
+}
+
+std::int64_t TestServer::Counted(const std::string& name) const {
+  const auto text = ReadFile(dataFolder / backend::Backend::kStateFile);
+  std::int64_t count = 0;
+  if (!text) return count;
+  for (const auto& [device, player] : json::Parse<backend::State>(*text).players)
+    if (const auto found = player.events.find(name); found != player.events.end()) count += found->second;
+  return count;
 }
 
 RawServer::RawServer(std::optional<std::string> bytes) : listener(socket(AF_INET, SOCK_STREAM, 0)) {

@@ -35,6 +35,8 @@ class TestServer {
   /// The batches that were answered with success.
   std::vector<EventBatch> Batches() const;
   std::vector<EventItem> Events(const std::string& name) const;
+  /// The events of that name that the back-end has counted, each id once.
+  std::int64_t Counted(const std::string& name) const;
 
   /// Moves the back-end's clock.
   std::atomic<int> secondsPassed = 0;

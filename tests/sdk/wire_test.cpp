@@ -36,10 +36,13 @@ TEST_F(WireTest, LoginAndBatchAreTheseBytes) {
   Core().AddLogRequestNowToQueue({"e", {{"n", -5}, {"x", 0.25}}});
   Settle();
   const backend::Request batch = server.Requests(kBatchPath).at(0);
+  const std::string id = UnpackMessage<EventBatch>(batch.body)->at(0).eventId;
+  ASSERT_THAT(id.size(), testing::AllOf(testing::Gt(8u), testing::Lt(32u)));
   EXPECT_EQ(batch.body,
-            "\x91\x92\xa1"
+            "\x91\x93\xa1"
             "e\x92\x92\xa1n\xa2-5\x92\xa1x\xa4"
-            "0.25");
+            "0.25" +
+                std::string(1, static_cast<char>(0xa0 + id.size())) + id);
   EXPECT_EQ(batch.Header("authorization"), "Bearer tk");
   EXPECT_EQ(batch.Header("content-type"), "application/x-msgpack");
 }
@@ -52,8 +55,14 @@ TEST(MessagePack, ReadsShortLongAndNilRecords) {
   EXPECT_FALSE(UnpackMessage<LoginResponse>("\xc0"));
   EXPECT_EQ(UnpackMessage<Parameter>("\x91\xa1n"), Parameter("n", ""));
   EXPECT_EQ(PackMessage(EventBatch{{"e"}}),
-            "\x91\x92\xa1"
-            "e\x90");
+            "\x91\x93\xa1"
+            "e\x90\xa0");
+  // What a client without ids sends.
+  EXPECT_EQ(UnpackMessage<EventBatch>("\x91\x92\xa1"
+                                      "e\x90")
+                ->at(0)
+                .eventId,
+            "");
   EXPECT_EQ(PackMessage(MailBoxItem{"i", "t", "b", MailContentType::Reward, "r", "l", 300, true}),
             "\x97\xa1i\xa1t\xa1"
             "b\x02\xa1r\xa1l\xcd\x01\x2c");

@@ -29,7 +29,11 @@ std::string Sentence(const std::string& key) { return Tr(key) + " "; }
 
 std::string Description(const IngameItemData& record) { return TrOr("des_" + record.ID, "") + " "; }
 
-void ShowGems(Text& label, int gems) { gems == 0 ? label.SetKey("txt_free") : label.SetText(gems); }
+// A gem button's price shares its line with the gem, which a free price goes without.
+void ShowGems(Text& label, int gems) {
+  gems == 0 ? label.SetKey("txt_free") : label.SetText(gems);
+  if (Node* gem = label.GetNode().Parent()->Find(InfoDetailController::kPriceIconName)) gem->SetActive(gems != 0);
+}
 
 double SecondsLeft(int period, double stamp) { return period - (BoardTimeNow() - stamp); }
 

@@ -15,6 +15,8 @@ struct IItem;
 
 class InfoDetailController : public Component, public ITimer {
  public:
+  /// The icon beside a price, on the price's line.
+  static constexpr const char* kPriceIconName = "Icon";
   static constexpr const char* kRechargeAd = "Ad_ItemRecharge";
   static constexpr const char* kBubbleAd = "Ad_Bubble";
   static constexpr const char* kRechargeTutorial = "tutorialRecharge";

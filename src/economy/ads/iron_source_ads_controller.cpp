@@ -60,10 +60,9 @@ void IronSourceAdsController::SetAdsTrackingAndInitIronsource() {
   Mediation().LoadBanner();
 }
 
+// Every platform but Android keeps the consent platform's answer in the game's own preferences.
 bool IronSourceAdsController::IsCMPConsent() {
-  const Platform platform = Device().platform;
-  if (platform != Platform::Android && platform != Platform::IPhone) return true;
-  const std::string text = platform == Platform::Android
+  const std::string text = Device().platform == Platform::Android
                                ? Ot::Utils::PlayerPrefsNative::GetString(kAdditionalConsentKey, kNeverAsked)
                                : Prefs().GetString(kAdditionalConsentKey, kNeverAsked);
   LogInfo("CMPString: {}", text);

@@ -1,6 +1,12 @@
 #include "economy/ads/ump_manager.h"
 
 namespace tavora {
+namespace {
+
+/// Real seconds, since the game stands still while the form shows.
+constexpr double kLongestUpdateSeconds = 10;
+
+}  // namespace
 
 void UMPManager::InitUMP(Action callback, Action pauseFunc, Action resumeFunc) {
   _callback = std::move(callback);
@@ -12,9 +18,17 @@ void UMPManager::InitUMP(Action callback, Action pauseFunc, Action resumeFunc) {
 void UMPManager::Init() {
   ConsentRequestParameters parameters;
   if (_isDebug) parameters.eeaTestDeviceIds = _testDeviceIds;
+  updateSettled = false;
+  StartRoutine(GiveUpOnTheUpdate());
   Service<ConsentPlatform>().UpdateConsentInformation(parameters, [self = Ref(this)](const auto& error) {
-    if (self) self->OnConsentInfoUpdated(error);
+    if (!self || std::exchange(self->updateSettled, true)) return;
+    self->OnConsentInfoUpdated(error);
   });
+}
+
+Routine UMPManager::GiveUpOnTheUpdate() {
+  co_await RealSeconds(kLongestUpdateSeconds);
+  if (!std::exchange(updateSettled, true)) Continue(FormError{"the consent information did not arrive in time"});
 }
 
 void UMPManager::OnConsentInfoUpdated(const std::optional<FormError>& consentError) {

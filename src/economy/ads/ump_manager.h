@@ -23,8 +23,12 @@ class UMPManager : public Singleton<UMPManager> {
 
  private:
   void Continue(const std::optional<FormError>& error) const;
+  /// A platform that never answers must not hold up the start of the game.
+  Routine GiveUpOnTheUpdate();
 
   Action _callback, _pauseFunc, _resumeFunc;
+  /// The update has answered, or the wait for it has ended.
+  bool updateSettled = false;
 };
 
 }  // namespace tavora

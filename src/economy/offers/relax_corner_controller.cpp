@@ -60,9 +60,15 @@ Packs RelaxCornerController::ReadLadder() { return json::Parse<Packs>(Assets().T
 
 int RelaxCornerController::CurrentRewardIndex() { return ViewsToday(adsName); }
 
+std::optional<Pack> RelaxCornerController::RestPack() {
+  auto rest = IAPPackHelper::GetPack(packName);
+  if (rest) rest->Items = RemainingRewards(ReadLadder(), CurrentRewardIndex());
+  return rest;
+}
+
 void RelaxCornerController::Start() {
   rewardsData = ReadLadder();
-  pack = IAPPackHelper::GetPack(packName).value_or(Pack{});
+  pack = RestPack().value_or(Pack{});
   originWidth = progressBar->sizeDelta.x;
   progressBar->sizeDelta.x = BarWidth();
   ShowCells();

@@ -55,6 +55,8 @@ class RelaxCornerController : public Component {
   /// One pack per step.
   static Packs ReadLadder();
   static int CurrentRewardIndex();
+  /// What buying the rest pays now: the steps not yet taken today. None without the pack in the catalogue.
+  static std::optional<Pack> RestPack();
   /// Every step counts as done for today. Called by each grant of the rest, with or without an open corner, in the
   /// grant's own commit, so that a purchase held over to the next launch cannot leave the steps to be paid again.
   static void CountRestBought();

@@ -28,7 +28,9 @@ Routine IAPSilentProcesser::Process() {
 }
 
 void IAPSilentProcesser::Grant(const Product& product) {
-  const auto pack = IAPPackHelper::GetPack(product.id);
+  // The rest of the relax corner pays what the corner would have paid.
+  const auto pack =
+      product.id == product_id::kRelaxCanvas ? RelaxCornerController::RestPack() : IAPPackHelper::GetPack(product.id);
   // Left unfinished, so that a version which knows the pack can still pay it.
   if (!pack) return LogError("No pack for the purchased product {}", product.id);
   const GrantVariant variant{.tag = "iap", .entryEnergyRefreshes = true, .itemEnergyRefreshes = true};

@@ -6,6 +6,7 @@
 #include "economy/store/iap_silent_processer.h"
 #include "economy/store/iap_transaction_status.h"
 #include "economy/store/purchase_button.h"
+#include "engine/core/strings.h"
 #include "engine/io/storage.h"
 #include "foundation/data/firebase_service_controller.h"
 
@@ -51,6 +52,11 @@ Ref<PurchaseButton> PurchaseDesk::TakeAsker(const std::string& productId) {
 }
 
 void PurchaseDesk::OnComplete(const Product& product) {
+  // Without an id, the purchase could be told from no other, and it stays unconfirmed for the store to report again.
+  if (Trim(product.transactionId).empty()) {
+    LogError("The store completed a purchase of {} without a transaction id", product.id);
+    return OnFailed(product, PurchaseFailureReason::Unknown);
+  }
   if (IsGranted(product)) return FinishAfterCommit(product);
   if (const auto asker = TakeAsker(product.id))
     Guarded("completing a purchase", [&] { asker->onPurchaseComplete(product); });

@@ -106,7 +106,7 @@ void TopBarController::TickEnergy() {
   if (Store().UnlimitedEnergyDuration() > 0)
     Store().SetUnlimitedEnergyTimeStamp(std::min(now, Store().UnlimitedEnergyTimeStamp() + passed));
   ShowEnergy();
-  const auto secondsLeft = Store().RegenerateEnergy(now, DataController::EnergyDriver::TopBar);
+  const auto secondsLeft = Store().RegenerateEnergy(DataController::EnergyDriver::TopBar);
   UpdateTextEnergyCountTime(secondsLeft.has_value(), ToolHelper::GetTextTime(secondsLeft.value_or(0), true));
 }
 

@@ -3,6 +3,7 @@
 #include "economy/offers/offer_clock.h"
 #include "economy/offers/starter_offer.h"
 #include "engine/engine.h"
+#include "engine/ui/scroll_view.h"
 #include "foundation/core/audio_controller.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/scene_controller.h"
@@ -32,6 +33,18 @@ void DailyMissionPanelController::Start() {
 void DailyMissionPanelController::SetUpData() {
   for (const auto& row : DailyMissionUIItems) row->SetUpData();
   CheckDailyMissionMileStone();
+}
+
+// The rows sort themselves, the claimable first and the claimed last, so their order in the list is not the missions'.
+DailyMissionUIItem* DailyMissionPanelController::ShowFirstClaimable() {
+  DailyMissionUIItem* first = nullptr;
+  for (const auto& row : DailyMissionUIItems) {
+    const bool nearer = !first || row->GetNode().SiblingIndex() < first->GetNode().SiblingIndex();
+    if (row->btnClaim->ActiveSelf() && nearer) first = row.Get();
+  }
+  if (!first) return nullptr;
+  if (auto* list = first->GetNode().GetInParents<ScrollView>()) list->SetOffset(list->OffsetOf(first->GetNode()));
+  return first;
 }
 
 bool DailyMissionPanelController::IsStarterPackActive() const { return kNewStarterOffer.IsActive(); }

@@ -44,6 +44,8 @@ class DailyMissionPanelController : public Component, public ITimer {
   Ref<Node> starterPack;
 
   void SetUpData();
+  /// The row nearest the top whose mission waits to be claimed, scrolled into view; null when there is none.
+  DailyMissionUIItem* ShowFirstClaimable();
   bool IsStarterPackActive() const;
   int GetActivePack() const;
   void CheckDailyMissionMileStone();

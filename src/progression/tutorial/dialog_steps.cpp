@@ -18,8 +18,8 @@ void OpenDailyMissions() {
 }
 
 void ClaimFirstMission() {
-  const auto* panel = FindInScenes<DailyMissionPanelController>();
-  if (panel && !panel->DailyMissionUIItems.empty()) panel->DailyMissionUIItems.front()->OnBtnClaimClick();
+  auto* panel = FindInScenes<DailyMissionPanelController>();
+  if (auto* row = panel ? panel->ShowFirstClaimable() : nullptr) row->OnBtnClaimClick();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ ActionParts ActionButton(Node& row, std::string name, kit::ButtonLook look, cons
   title->maxWidth = kButtonSize.x - 28;
   if (!titleKey.empty()) title->SetKey(titleKey);
   const auto line = kit::Row(button, "Line", 6).Size(kButtonSize.x - 28, 52).Pin(kit::kBottom, {0, 20});
-  kit::Icon(line, "Icon", icon, 48);
+  kit::Icon(line, InfoDetailController::kPriceIconName, icon, 48);
   const bool hasValue = !valueName.empty();
   const auto value = kit::ButtonLabel(line, hasValue ? std::move(valueName) : "Value", look, 38);
   value.node.SetActive(hasValue);

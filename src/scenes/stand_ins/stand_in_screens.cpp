@@ -26,6 +26,8 @@ ScreenPart AdScreen(Node& parent, std::string name, Color backdrop, const char* 
   person->SetAnimation(animation, true);
   kit::Sparkles(stage, "Sparkles");
   kit::Paragraph(column, "txt_stand_in_ad", kit::kBody.Colored(kit::kCream));
+  screen->personalisation =
+      kit::Caption(column, "txt_ads_not_personalised", kit::kCaption.Colored(kit::kCream)).Named("personalisation");
   kit::IconButton(screen, "BtnCloseAd", "button_close", 116, screen.Bind(&StandInScreen::Dismiss))
       .Pin(kit::kTopRight, {-40, -50});
   return screen;
@@ -62,7 +64,11 @@ Node& BannerAdTemplate(Node& parent) {
   kit::Shade(strip, "Edge", kit::kCocoa).Height(5).AlongTop();
   const auto row = kit::Row(strip, "Row", 24).Width(1020).CenterOn(kit::kCenter, {0, -2});
   kit::Icon(row, "Bell", "bell", 68);
-  kit::Caption(row, "txt_stand_in_banner", kit::kBody.Sized(34).Colored(kit::kCream));
+  const auto lines = kit::Column(row, "Lines", 2).Flex();
+  kit::Caption(lines, "txt_stand_in_banner", kit::kBody.Sized(34).Colored(kit::kCream));
+  screen->personalisation =
+      kit::Caption(lines, "txt_ads_not_personalised", kit::kCaption.Sized(26).Colored(kit::kCream))
+          .Named("personalisation");
   return screen;
 }
 

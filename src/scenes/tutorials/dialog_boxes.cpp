@@ -1,5 +1,7 @@
 #include "scenes/tutorials/dialog_boxes.h"
 
+#include "economy/ads/ads_controller.h"
+#include "economy/ads/banner_clearance.h"
 #include "foundation/ui/text_animations.h"
 #include "progression/tutorial/dialog_controller.h"
 #include "scenes/kit/kit.h"
@@ -17,7 +19,7 @@ constexpr float kBustHeight = 310;
 constexpr float kBoxHeight = kBubbleSize.y + kBustHeight;
 // Above the advertising banner.
 constexpr float kHomeHeight = 130;
-// Over the banner, for a box that must make room above it.
+// Near the screen's foot, or the banner's top, for a box that must make room above it.
 constexpr float kLowestHeight = 24;
 // Above the restaurant's buttons, which a conversation leaves bright.
 constexpr float kConversationHeight = 350;
@@ -60,10 +62,14 @@ class BoxPlacement : public Component {
     // The box goes lower, as far as the screen's foot, so that the speaker's head stays under the lit row and hides
     // nothing that stands beside what is lit.
     if (besideSpeaker && foot > home + kBubbleSize.y + kRoomForHand)
-      return std::clamp(foot - kBoxHeight, kLowestHeight, home);
+      return std::clamp(foot - kBoxHeight, LowestHeight(), home);
     const float above = lit.max.y - screen.min.y + kGapAboveLit;
     const bool homeIsFree = foot > home + kBoxHeight;
     return homeIsFree || above + kBoxHeight > screen.Size().y ? home : above;
+  }
+
+  static float LowestHeight() {
+    return Ads().IsBannerShowwed() ? BannerClearance::kBannerHeight + kLowestHeight : kLowestHeight;
   }
 
   float wanted = kHomeHeight;

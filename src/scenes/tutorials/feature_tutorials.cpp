@@ -109,8 +109,9 @@ Node& DailyOrders(Node& parent) {
 
 Node& DailyMissions(Node& parent) {
   const auto claim = []() -> Node* {
-    const auto* panel = FindInScenes<DailyMissionPanelController>();
-    return panel && !panel->DailyMissionUIItems.empty() ? panel->DailyMissionUIItems.front()->btnClaim.Get() : nullptr;
+    auto* panel = FindInScenes<DailyMissionPanelController>();
+    const DailyMissionUIItem* row = panel ? panel->ShowFirstClaimable() : nullptr;
+    return row ? row->btnClaim.Get() : nullptr;
   };
   Script script(parent);
   script.Awaits(Named("DailyMissionBtn"));

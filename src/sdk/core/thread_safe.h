@@ -20,6 +20,13 @@ class SharedValue {
     const std::lock_guard lock(mutex);
     value = std::move(next);
   }
+  /// Only while it is still `expected`.
+  bool Replace(const T& expected, T next) {
+    const std::lock_guard lock(mutex);
+    if (value != expected) return false;
+    value = std::move(next);
+    return true;
+  }
 
  private:
   mutable std::mutex mutex;

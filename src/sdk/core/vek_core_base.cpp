@@ -37,6 +37,7 @@ void VekCoreBase::Awake() {
   responseResolver.emplace(GetResponseResolver());
   Domains().SetDomain(environment);
   World::Current().AddSystem(senders);
+  LoadEventQueues();
 }
 
 void VekCoreBase::Start() {
@@ -45,6 +46,8 @@ void VekCoreBase::Start() {
 
 void VekCoreBase::Update() {
   frameTime = DateTime::Now();
+  LoginWhenDue();
+  PumpEventQueues();
   for (unsteppedSeconds += Time().delta; unsteppedSeconds >= kFixedStepSeconds; unsteppedSeconds -= kFixedStepSeconds)
     FixedUpdate(kFixedStepSeconds);
 }
@@ -59,6 +62,7 @@ void VekCoreBase::FixedUpdate(float seconds) {
 
 void VekCoreBase::OnApplicationPause(bool paused) {
   for (VekDuration* timer : AllTimers()) timer->OnAppPause(paused);
+  if (paused) SaveEventQueues();
   if (!IsLoggedIn()) return;
   if (!paused) {
     OnResume();
@@ -92,7 +96,10 @@ void VekCoreBase::MarkAdPause() {
   VekSessionTime::GetInstance().MarkAdPause();
 }
 
-void VekCoreBase::OnApplicationResume() { VekTotalTimePlay::GetInstance().OnApplicationResume(); }
+void VekCoreBase::OnApplicationResume() {
+  VekTotalTimePlay::GetInstance().OnApplicationResume();
+  VekSessionTime::GetInstance().OnApplicationResume();
+}
 
 bool VekCoreBase::IsAllowSendScore() const {
   return timeSendScore >= static_cast<float>(Constants::Current().DelayTimeSendScore);

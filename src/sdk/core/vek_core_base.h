@@ -8,7 +8,9 @@
 #pragma once
 
 #include "engine/core/singleton.h"
+#include "sdk/core/backoff.h"
 #include "sdk/core/domain_helper.h"
+#include "sdk/core/event_outbox.h"
 #include "sdk/core/request_resolver.h"
 #include "sdk/core/response_resolver.h"
 #include "sdk/core/sender_pool.h"
@@ -61,7 +63,10 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   // Set on the scene object.
   std::string appId;
   /// Login attempts that each `Init` allows; 0 or less is no limit.
-  int loginRetry = 20;
+  int loginRetry = 0;
+  /// After failures in a row, logins and analytics batches wait this long at first, doubling up to the longest wait.
+  double retryFirstSeconds = 1;
+  double retryLongestSeconds = 300;
   /// Lets `Log`, `LogWarning`, `LogError` and `LogException` write.
   std::atomic<bool> logRuntime = false;
   /// Seconds, for every request.
@@ -171,7 +176,6 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
 
  private:
   friend class HasInstance<VekCoreBase>;
-  using EventQueue = ConcurrentQueue<EventItem>;
 
   /// A request of the main thread, with what is to follow it.
   struct Exchange {
@@ -204,10 +208,12 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   // vek_core_base_login.cpp
   ConfigResponse ApplyConfig(const std::string& text);
   Routine GetConfigWhenOnline(RequestInfo requestInfo, ConfigCallback onSuccess);
+  /// Does nothing while a login is out or waits for its back-off.
   void Login();
+  /// Counts a failure, and logs in once its back-off has passed.
   void LoginLater();
-  Routine SendLogin(ErrorCallback errorCallback);
-  Routine Relogin();
+  void LoginWhenDue();
+  Routine SendLogin();
   void ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse);
   void AdoptSession(const LoginResponse& reply);
 
@@ -220,32 +226,47 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   void InvokeErrorCallback(const RequestInfo& requestInfo, std::int64_t statusCode, const std::string& error,
                            const ErrorCallback& errorCallback) const;
   bool SendBlocking(RequestInfo requestInfo, std::stop_token stop);
-  void AskForRelogin();
+  void AskForRelogin(const std::string& refusedToken);
   void LogRequestInfo(const RequestInfo& requestInfo, std::int64_t responseCode) const;
 
   // vek_core_base_queues.cpp
+  /// The two queues, which the data folder keeps between runs.
+  struct EventQueues {
+    /// The ids of a run's events begin with `prefix`.
+    explicit EventQueues(const std::string& prefix) : batch(prefix + "b"), sendNow(prefix + "n") {}
+    EventOutbox batch;
+    EventOutbox sendNow;
+  };
+  static std::shared_ptr<EventQueues> MakeEventQueues();
+  enum class Flush { FullBatches, Everything };
   bool MaySendEvents() const;
+  /// Each frame: starts what may leave, and stages the queues when enough has changed.
+  void PumpEventQueues();
   void SendEventQueue();
   void SendEventQueueNow();
   void DrainEventQueues();
-  /// What the queues still hold, which a pause has not sent before the application quits.
+  /// What the queues still hold, which a pause has not sent before the application quits. It stays queued, and the
+  /// server counts each event once if it arrives again.
   void SendEventQueuesAtExit();
-  BackgroundTask SendAllEventQueue();
-  BackgroundTask SendAllEventQueueNow();
-  void SendEventBatchMainThread(EventBatch batch);
-  void SendEventBatchNowMainThread(EventBatch batch);
-  BackgroundTask SendEventBatchBackgroundThread(EventBatch batch);
-  BackgroundTask SendEventNowBackgroundThread(EventBatch batch);
-  void SendBatchFromFrames(EventBatch batch, EventQueue& home);
-  BackgroundTask BatchTask(EventBatch batch, EventQueue& home);
+  void StartSending(EventOutbox& queue, Flush flush);
+  BackgroundTask SendFromThread(EventOutbox& queue, Flush flush);
+  Routine SendFromFrames(EventOutbox& queue, Flush flush);
+  /// Takes in what the sends that have finished said: the back-off, and whether the file is behind.
+  void NoteSendOutcomes();
+  void LoadEventQueues();
+  void SaveEventQueues();
 
   Environment environment = Environment::Production;
   RequestContentType requestContentType = RequestContentType::Json;
   std::optional<ResponseResolver> responseResolver;
   std::optional<LoginInfo> loginInfo;
   int retryCount = 0;
-  /// One watch for a needed relogin, however often `Init` is called.
-  RoutineHandle relogin;
+  bool loginOut = false;
+  /// Real time, from which a failed login may be tried again.
+  std::optional<double> loginDue;
+  Backoff loginBackoff;
+  Backoff sendBackoff;
+  double sendDue = 0;
   std::string userId;
   bool isTest = false;
   bool isNewUser = false;
@@ -271,11 +292,11 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   /// The local time of this frame, and of the last time that `shouldRelogin` was set.
   std::atomic<DateTime> frameTime = DateTime::Now();
   std::atomic<DateTime> loginTimestamp = DateTime::Now().AddDays(-1);
-  /// A web player has no threads, and uses the two "MainThread" queues.
-  EventQueue requestQueueMainThread;
-  EventQueue requestQueue;
-  EventQueue requestQueueSendNowMainThread;
-  EventQueue requestQueueSendNowBackgroundThread;
+  /// A web player has no threads, and sends them from frames.
+  std::shared_ptr<EventQueues> queues = MakeEventQueues();
+  /// Batches that arrived and that failed, since the main thread last looked.
+  std::atomic<int> sendsAccepted = 0;
+  std::atomic<int> sendsFailed = 0;
   /// Last, so that its threads end before anything that they use.
   SenderPool senders;
 };

@@ -11,8 +11,6 @@ namespace tavora::vek {
 namespace {
 
 constexpr double kNetworkCheckSeconds = 2;
-constexpr double kLoginRetrySeconds = 10;
-constexpr double kReloginCheckSeconds = 0.1;
 // The server's clock corrects a device's that is off by minutes or hours. A reply further away than this carries no
 // clock at all, and following it would date every later event in another century.
 constexpr double kMostTrustedClockGapSeconds = 24 * 60 * 60;
@@ -105,40 +103,46 @@ void VekCoreBase::Init(LoginInfo info) {
   Domains().SetDomain(environment);
   vekToken.Set("");
   retryCount = loginRetry > 0 ? loginRetry : std::numeric_limits<int>::max();
+  // Seeded by the device, so that devices turned away together spread out.
+  const std::uint64_t seed = std::hash<std::string>{}(loginInfo->deviceId);
+  loginBackoff = Backoff(retryFirstSeconds, retryLongestSeconds, seed);
+  sendBackoff = Backoff(retryFirstSeconds, retryLongestSeconds, ~seed);
+  loginDue.reset();
   Login();
-  relogin.Stop();
-  relogin = StartRoutine(Relogin());
 }
 
 void VekCoreBase::Login() {
-  if (!loginInfo) return;
+  if (!loginInfo || loginOut || loginDue) return;
   loginInfo->appId = std::string(Trim(loginInfo->appId));
   if (!loginInfo->IsValid() || retryCount <= 0) return;
   --retryCount;
-  StartRoutine(SendLogin([this](std::int64_t statusCode, const std::string& error) {
-    LogError(fmt::format("Fail to login: {0} {1}", statusCode, error));
-    if (statusCode == status::kConnectionError || statusCode == status::kNoNetwork) LoginLater();
-  }));
+  loginOut = true;
+  StartRoutine(SendLogin());
 }
 
 void VekCoreBase::LoginLater() {
-  Invoke(Seconds(kLoginRetrySeconds), [this] { Login(); });
+  if (!loginDue) loginDue = Time().realNow + loginBackoff.Fail();
 }
 
-Routine VekCoreBase::SendLogin(ErrorCallback errorCallback) {
-  return SendRequest<LoginResponse>(
-      Post(Domains().GetLoginUrl(), *loginInfo),
-      [this](const std::optional<LoginResponse>& reply) { ProcessLoginInfo(reply); }, std::move(errorCallback), false);
+// Also where a refusal that a background send met becomes a new login, which the back-off paces like any other.
+void VekCoreBase::LoginWhenDue() {
+  if (shouldRelogin.exchange(false)) Login();
+  if (!loginDue || Time().realNow < *loginDue) return;
+  loginDue.reset();
+  Login();
 }
 
-Routine VekCoreBase::Relogin() {
-  while (loginInfo && loginInfo->IsValid()) {
-    if (shouldRelogin) {
-      Routine login = SendLogin(nullptr);
-      co_await login;
-    }
-    co_await RealSeconds(kReloginCheckSeconds);
-  }
+Routine VekCoreBase::SendLogin() {
+  const auto onError = [this](std::int64_t statusCode, const std::string& error) {
+    LogError(fmt::format("Fail to login: {0} {1}", statusCode, error));
+    loginOut = false;
+    LoginLater();
+  };
+  const auto onReply = [this](const std::optional<LoginResponse>& reply) {
+    loginOut = false;
+    ProcessLoginInfo(reply);
+  };
+  return SendRequest<LoginResponse>(Post(Domains().GetLoginUrl(), *loginInfo), onReply, onError, false);
 }
 
 void VekCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginResponse) {
@@ -146,6 +150,7 @@ void VekCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginResp
     if (!loginResponse) throw std::runtime_error("the login reply is missing");
     if (WithoutBlanks(loginResponse->accessToken).empty()) return LoginLater();
     AdoptSession(*loginResponse);
+    loginBackoff.Succeed();
     Quietly([this] { events.OnLoginSuccess(); });
     Quietly([this] { SendAppInfo(); });
     SendEventQueueNow();

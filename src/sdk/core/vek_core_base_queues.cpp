@@ -1,53 +1,134 @@
-// The analytics queues. Events leave in batches, and a batch that does not arrive goes back to the end of its queue.
+// The analytics queues. One batch of each queue is out at a time, its events leave the queue only once the server
+// has them, and the queues are kept in the data folder between runs.
+#include <random>
+
+#include "engine/io/storage.h"
 #include "sdk/core/constants.h"
 #include "sdk/core/utils.h"
 #include "sdk/core/vek_core_base.h"
+#include "sdk/wire/message_pack.h"
 
 namespace tavora::vek {
+namespace {
+
+constexpr const char* kQueuesFile = "vek_event_queues.dat";
+/// However much a pause or a long wait has gathered, one request carries no more.
+constexpr size_t kMostInOneBatch = 100;
+
+std::string NewIdPrefix() {
+  std::random_device entropy;
+  return fmt::format("{:08x}{:08x}", entropy(), entropy());
+}
+
+}  // namespace
+
+std::shared_ptr<VekCoreBase::EventQueues> VekCoreBase::MakeEventQueues() {
+  return std::make_shared<EventQueues>(NewIdPrefix());
+}
 
 void VekCoreBase::AddLogRequestToQueue(EventItem event) {
-  (Utils::IsWebPlayer() ? requestQueueMainThread : requestQueue).Enqueue(std::move(event));
+  queues->batch.Push(std::move(event));
+  if (queues->batch.Unsaved() >= static_cast<size_t>(Constants::Current().LogBatchSize)) SaveEventQueues();
   if (IsLoggedIn()) SendEventQueue();
 }
 
 void VekCoreBase::AddLogRequestNowToQueue(EventItem event) {
-  (Utils::IsWebPlayer() ? requestQueueSendNowMainThread : requestQueueSendNowBackgroundThread)
-      .Enqueue(std::move(event));
+  queues->sendNow.Push(std::move(event));
+  SaveEventQueues();
   if (IsLoggedIn()) SendEventQueueNow();
 }
 
-bool VekCoreBase::MaySendEvents() const { return Utils::IsOnline() && isAllowTracking; }
-
-void VekCoreBase::SendEventQueue() {
-  if (!MaySendEvents()) return;
-  const auto size = static_cast<size_t>(std::max(1, Constants::Current().LogBatchSize));
-  EventQueue& queue = Utils::IsWebPlayer() ? requestQueueMainThread : requestQueue;
-  // Counted first: a batch that fails at once is back in the queue before this loop ends.
-  for (size_t batches = queue.Count() / size; batches > 0; --batches) {
-    if (Utils::IsWebPlayer())
-      SendEventBatchMainThread(queue.Take(size));
-    else
-      senders.Run(SendEventBatchBackgroundThread(queue.Take(size)));
-  }
+bool VekCoreBase::MaySendEvents() const {
+  return IsLoggedIn() && Utils::IsOnline() && isAllowTracking && Time().realNow >= sendDue;
 }
 
-void VekCoreBase::SendEventQueueNow() {
-  if (!MaySendEvents()) return;
-  if (Utils::IsWebPlayer()) return SendEventBatchNowMainThread(requestQueueSendNowMainThread.Take());
-  senders.Run(SendAllEventQueueNow());
+void VekCoreBase::PumpEventQueues() {
+  NoteSendOutcomes();
+  SendEventQueueNow();
+  SendEventQueue();
 }
+
+void VekCoreBase::NoteSendOutcomes() {
+  const int failed = sendsFailed.exchange(0);
+  const int accepted = sendsAccepted.exchange(0);
+  if (accepted > 0) SaveEventQueues();
+  if (failed > 0)
+    sendDue = Time().realNow + sendBackoff.Fail();
+  else if (accepted > 0)
+    sendBackoff.Succeed();
+}
+
+void VekCoreBase::SendEventQueue() { StartSending(queues->batch, Flush::FullBatches); }
+
+void VekCoreBase::SendEventQueueNow() { StartSending(queues->sendNow, Flush::Everything); }
 
 void VekCoreBase::DrainEventQueues() {
-  if (MaySendEvents() && !Utils::IsWebPlayer()) senders.RunInOrder(SendAllEventQueueNow(), SendAllEventQueue());
+  if (Utils::IsWebPlayer()) return;
+  StartSending(queues->sendNow, Flush::Everything);
+  StartSending(queues->batch, Flush::Everything);
 }
 
-// No frame and no sender thread may follow, so every queue leaves at once; the client lets calls in flight finish
+void VekCoreBase::StartSending(EventOutbox& queue, Flush flush) {
+  if (!MaySendEvents()) return;
+  const auto least = flush == Flush::Everything ? 1 : static_cast<size_t>(Constants::Current().LogBatchSize);
+  if (queue.Count() < least || !queue.StartSending()) return;
+  if (Utils::IsWebPlayer()) return void(StartRoutine(SendFromFrames(queue, flush)));
+  senders.Run(SendFromThread(queue, flush));
+}
+
+// Batch after batch until too few wait or one fails; then the main thread paces the next try.
+BackgroundTask VekCoreBase::SendFromThread(EventOutbox& queue, Flush flush) {
+  const size_t size = std::clamp<size_t>(Constants::Current().LogBatchSize, 1, kMostInOneBatch);
+  const size_t least = flush == Flush::Everything ? 1 : size;
+  const size_t most = flush == Flush::Everything ? kMostInOneBatch : size;
+  RequestInfo request = Post(Domains().GetLogEventUrl(), EventBatch{});
+  return [this, &queue, least, most, request = std::move(request)](std::stop_token stop) {
+    for (EventBatch batch; !stop.stop_requested() && !(batch = queue.Next(least, most)).empty();) {
+      RequestInfo sent = request;
+      GetRequestResolver().Resolve(sent, batch);
+      bool arrived = false;
+      Quietly([&] { arrived = SendBlocking(std::move(sent), stop); });
+      if (!arrived) {
+        queue.Refused();
+        ++sendsFailed;
+        break;
+      }
+      queue.Accepted();
+      ++sendsAccepted;
+    }
+    queue.StopSending();
+  };
+}
+
+Routine VekCoreBase::SendFromFrames(EventOutbox& queue, Flush flush) {
+  const size_t size = std::clamp<size_t>(Constants::Current().LogBatchSize, 1, kMostInOneBatch);
+  const size_t least = flush == Flush::Everything ? 1 : size;
+  bool arrived = true;
+  for (EventBatch batch; arrived && !(batch = queue.Next(least, size)).empty();) {
+    Routine send = SendRequest<std::string>(
+        Post(Domains().GetLogEventUrl(), batch), [&](const std::string&) { arrived = true; },
+        [&](std::int64_t, const std::string&) { arrived = false; }, true);
+    co_await send;
+    if (arrived) {
+      queue.Accepted();
+      ++sendsAccepted;
+    } else {
+      queue.Refused();
+      ++sendsFailed;
+    }
+  }
+  queue.StopSending();
+}
+
+// No frame and no sender thread may follow, so what is queued leaves at once; the client lets calls in flight finish
 // for a moment before the process ends.
 void VekCoreBase::SendEventQueuesAtExit() {
-  if (!IsLoggedIn() || !MaySendEvents()) return;
-  for (EventQueue* queue :
-       {&requestQueueSendNowBackgroundThread, &requestQueueSendNowMainThread, &requestQueue, &requestQueueMainThread}) {
-    const EventBatch batch = queue->Take();
+  SaveEventQueues();
+  if (!MaySendEvents()) return;
+  for (EventOutbox* queue : {&queues->sendNow, &queues->batch}) {
+    if (queue->Sending()) continue;
+    const EventBatch batch = queue->Next(1, kMostInOneBatch);
+    queue->Refused();
     if (batch.empty()) continue;
     RequestInfo requestInfo = Post(Domains().GetLogEventUrl(), batch);
     requestInfo.SetTimeout(requestTimeOut);
@@ -55,39 +136,25 @@ void VekCoreBase::SendEventQueuesAtExit() {
   }
 }
 
-BackgroundTask VekCoreBase::SendAllEventQueue() { return SendEventBatchBackgroundThread(requestQueue.Take()); }
-
-BackgroundTask VekCoreBase::SendAllEventQueueNow() {
-  return SendEventNowBackgroundThread(requestQueueSendNowBackgroundThread.Take());
+void VekCoreBase::LoadEventQueues() {
+  const auto bytes = DataFolder().Read(kQueuesFile);
+  if (!bytes) return;
+  try {
+    StoredEventQueues stored = UnpackMessage<StoredEventQueues>(*bytes).value();
+    queues->sendNow.Restore({std::move(stored.sendNow), stored.droppedSendNow});
+    queues->batch.Restore({std::move(stored.batch), stored.droppedBatch});
+  } catch (const std::exception& failure) {
+    DataFolder().KeepDamaged(kQueuesFile, failure.what(), "empty analytics queues");
+  }
 }
 
-void VekCoreBase::SendEventBatchMainThread(EventBatch batch) {
-  SendBatchFromFrames(std::move(batch), requestQueueMainThread);
-}
-
-void VekCoreBase::SendEventBatchNowMainThread(EventBatch batch) {
-  SendBatchFromFrames(std::move(batch), requestQueueSendNowMainThread);
-}
-
-BackgroundTask VekCoreBase::SendEventBatchBackgroundThread(EventBatch batch) {
-  return BatchTask(std::move(batch), requestQueue);
-}
-
-BackgroundTask VekCoreBase::SendEventNowBackgroundThread(EventBatch batch) {
-  return BatchTask(std::move(batch), requestQueueSendNowBackgroundThread);
-}
-
-void VekCoreBase::SendBatchFromFrames(EventBatch batch, EventQueue& home) {
-  if (batch.empty()) return;
-  RequestInfo requestInfo = Post(Domains().GetLogEventUrl(), batch);
-  Send(std::move(requestInfo), nullptr,
-       [batch = std::move(batch), &home](std::int64_t, const std::string&) { home.EnqueueAll(batch); });
-}
-
-BackgroundTask VekCoreBase::BatchTask(EventBatch batch, EventQueue& home) {
-  if (batch.empty()) return nullptr;
-  RequestInfo requestInfo = Post(Domains().GetLogEventUrl(), batch);
-  return SendRequestAsync(std::move(requestInfo), [batch = std::move(batch), &home] { home.EnqueueAll(batch); });
+// Written with the frame's commit, and so with the save when the same frame changes it.
+void VekCoreBase::SaveEventQueues() {
+  DataFolder().Stage(kQueuesFile, [queues = queues] {
+    auto [sendNow, droppedSendNow] = queues->sendNow.Snapshot();
+    auto [batch, droppedBatch] = queues->batch.Snapshot();
+    return PackMessage(StoredEventQueues{std::move(sendNow), droppedSendNow, std::move(batch), droppedBatch});
+  });
 }
 
 }  // namespace tavora::vek

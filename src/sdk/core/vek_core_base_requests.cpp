@@ -61,7 +61,9 @@ void VekCoreBase::SettleFailure(const Exchange& exchange, const HttpResponse& re
     vekToken.Set("");
     const std::string message = errorMessage ? errorMessage->Message : "";
     Quietly([&] { events.OnMaintain(message); });
-    return Fail(exchange, response.status, message);
+    Fail(exchange, response.status, message);
+    // The session ends with the maintenance, and a new one begins once the server is back.
+    return LoginLater();
   }
   const std::string& error = errorMessage ? errorMessage->Message : response.error;
   Fail(exchange, response.status, error);
@@ -107,18 +109,19 @@ bool VekCoreBase::SendBlocking(RequestInfo requestInfo, std::stop_token stop) {
     return true;
   }
   if (response.status == status::kUnauthorized)
-    AskForRelogin();
+    AskForRelogin(token);
   else
     LogError(response.reason);
   return false;
 }
 
-void VekCoreBase::AskForRelogin() {
+// A refusal of a token that a login has replaced meanwhile says nothing of the new one.
+void VekCoreBase::AskForRelogin(const std::string& refusedToken) {
   const DateTime now = frameTime;
   DateTime last = loginTimestamp;
   // The distance, since a clock that was set back must not put the next login off.
-  if (std::abs(now - last) > kReloginPauseSeconds && loginTimestamp.compare_exchange_strong(last, now))
-    shouldRelogin = true;
+  if (std::abs(now - last) <= kReloginPauseSeconds || !loginTimestamp.compare_exchange_strong(last, now)) return;
+  if (vekToken.Replace(refusedToken, "")) shouldRelogin = true;
 }
 
 void VekCoreBase::LogRequestInfo(const RequestInfo& requestInfo, std::int64_t responseCode) const {

@@ -28,9 +28,19 @@ struct EventItem {
 
   std::string eventName;
   std::vector<Parameter> parameters;
+  /// Unique to the event. A batch whose reply was lost is sent again, and the server counts each id once.
+  std::string eventId;
 };
 
 using EventBatch = std::vector<EventItem>;
+
+/// The analytics queues as the data folder keeps them between runs.
+struct StoredEventQueues {
+  EventBatch sendNow;
+  std::int64_t droppedSendNow = 0;
+  EventBatch batch;
+  std::int64_t droppedBatch = 0;
+};
 
 struct CounterItem {
   std::string paramterName;

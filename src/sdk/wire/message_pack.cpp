@@ -47,7 +47,11 @@ struct ParameterFormatter : Symmetric<ParameterFormatter> {
 };
 
 struct EventItemFormatter : Symmetric<EventItemFormatter> {
-  static auto Fields(auto& r) { return std::tie(r.eventName, r.parameters); }
+  static auto Fields(auto& r) { return std::tie(r.eventName, r.parameters, r.eventId); }
+};
+
+struct StoredEventQueuesFormatter : Symmetric<StoredEventQueuesFormatter> {
+  static auto Fields(auto& r) { return std::tie(r.sendNow, r.droppedSendNow, r.batch, r.droppedBatch); }
 };
 
 struct MailBoxItemFormatter : Symmetric<MailBoxItemFormatter> {
@@ -65,6 +69,8 @@ template <>
 struct GeneratedResolver<Parameter> : ParameterFormatter {};
 template <>
 struct GeneratedResolver<EventItem> : EventItemFormatter {};
+template <>
+struct GeneratedResolver<StoredEventQueues> : StoredEventQueuesFormatter {};
 template <>
 struct GeneratedResolver<MailBoxItem> : MailBoxItemFormatter {};
 
@@ -154,6 +160,7 @@ MESSAGE_PACK_BODY(LoginResponse)
 MESSAGE_PACK_BODY(Parameter)
 MESSAGE_PACK_BODY(EventItem)
 MESSAGE_PACK_BODY(EventBatch)
+MESSAGE_PACK_BODY(StoredEventQueues)
 MESSAGE_PACK_BODY(MailBoxItem)
 MESSAGE_PACK_BODY(MailList)
 
