@@ -106,6 +106,22 @@ TEST_F(ShopTest, TheBoardsShopButtonShowsALockBelowTheShopsLevelSaysWhenItOpensA
   }
 }
 
+TEST_F(ShopTest, ATallScreensExtraHeightGoesToTheTilesOfTheShortPages) {
+  std::vector<float> heights;
+  for (const Vec2 size : {Vec2{540, 960}, Vec2{432, 960}}) {
+    options.size = size;
+    driver ? Restart() : Start();
+    OpenShop(shop_tab::kItems);
+    driver->Wait(1);
+    heights.push_back(driver->Get("ItemsShop/Content/ItemShop/Slots").Child(0).Size().y);
+    ShopPanelController::FindOpen()->ChooseShopElement(shop_tab::kCoins);
+    driver->Wait(0.5);
+    heights.push_back(driver->Get("CashPacks").Child(0).Size().y);
+  }
+  EXPECT_NEAR(heights[2] - heights[0], 480 / 3, 1) << "the item page's three rows";
+  EXPECT_NEAR(heights[3] - heights[1], 480 / 2, 1) << "the coin page's two";
+}
+
 TEST_F(ShopTest, EachLevelBandHasItsBundleAndSupplies) {
   Start(12);
   Shot("shop_restaurant");

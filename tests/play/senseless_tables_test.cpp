@@ -135,6 +135,8 @@ const BadTable kBadTables[] = {
      "Level: the table needs rows here"},
     {"UnknownOrder", "Level_Data", [](json::Tree& table) { table[0]["TaskRequire"] = {"0_9_9"}; },
      "row 1, TaskRequire: no order is \"0_9_9\""},
+    {"NegativeLevelReward", "Level_Data", [](json::Tree& table) { table[0]["Rewards"][0]["Value"] = "-100"; },
+     "row 1, Rewards: -100 is below 1"},
     {"PieceTwice", "Level_Data", [](json::Tree& table) { table[1]["FunitureID"] = table[0]["FunitureID"]; },
      "row 2, FunitureID: \"112\" is listed twice"},
     {"NegativeReward", "DiscoveryRewards", [](json::Tree& table) { table[0]["Rewards"][0]["Value"] = "-10"; },
@@ -154,9 +156,18 @@ const BadTable kBadTables[] = {
      "Point: the cell -1000_-1000 is off the board"},
 };
 
-class BadRemoteTable : public GameTest, public testing::WithParamInterface<BadTable> {
+class BadRemoteTables : public GameTest {
  protected:
   static constexpr int kMostMoves = 400;
+  static constexpr const char* kFirstOrder = "0_1_1";
+
+  void StartWithRemote(const std::map<std::string, json::Tree>& tables) {
+    std::map<std::string, std::string> remote;
+    for (const auto& [key, table] : tables)
+      remote[key] = table.is_string() ? table.get<std::string>() : json::DumpTree(table);
+    options.game.remoteConfig = json::Dump(remote);
+    StartGame();
+  }
 
   /// A new player who does what the tutorials show, up to the first order served: a merge, a tap and an order.
   void ServeTheFirstOrder() {
@@ -166,17 +177,15 @@ class BadRemoteTable : public GameTest, public testing::WithParamInterface<BadTa
       driver->Wait(0.4);
     }
   }
-
-  static constexpr const char* kFirstOrder = "0_1_1";
 };
+
+class BadRemoteTable : public BadRemoteTables, public testing::WithParamInterface<BadTable> {};
 
 TEST_P(BadRemoteTable, IsRefusedOnceAndTheGamePlaysOnTheLocalOne) {
   const BadTable& bad = GetParam();
   json::Tree table = LocalTable(bad.key);
   bad.spoil(table);
-  options.game.remoteConfig = json::Dump(std::map<std::string, std::string>{
-      {bad.key, table.is_string() ? table.get<std::string>() : json::DumpTree(table)}});
-  StartGame();
+  StartWithRemote({{bad.key, table}});
   const int energy = Store().Energy();
   ServeTheFirstOrder();
   Shot(fmt::format("bad_table_{}", bad.name));
@@ -194,6 +203,22 @@ TEST_P(BadRemoteTable, IsRefusedOnceAndTheGamePlaysOnTheLocalOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadRemoteTable, testing::ValuesIn(kBadTables), testing::PrintToStringParamName());
+
+// A remote update that renames the first order in both tables, and spoils its levels.
+TEST_F(BadRemoteTables, LevelsThatFallBackTakeTheLocalOrdersAlong) {
+  json::Tree orders = LocalTable("task_data"), levels = LocalTable("Level_Data");
+  RowOf(orders, "TaskID", kFirstOrder)["TaskID"] = "9_1_1";
+  levels[0]["TaskRequire"] = {"9_1_1"};
+  levels[1]["FunitureID"] = levels[0]["FunitureID"];
+  StartWithRemote({{"task_data", orders}, {"Level_Data", levels}});
+  ServeTheFirstOrder();
+
+  EXPECT_TRUE(Store().IsDoneTask(kFirstOrder));
+  EXPECT_THAT(driver->TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("The table Level_Data is refused"),
+                                   testing::HasSubstr("The table task_data is refused, so the local one is used: "
+                                                      "the levels in use name orders that it lacks")));
+}
 
 }  // namespace
 }  // namespace tavora

@@ -5,13 +5,13 @@
 #include "economy/ads/player_classify_controller.h"
 #include "economy/ads/ump_manager.h"
 #include "economy/pass/event_pass_data_controller.h"
+#include "economy/pass/event_pass_rules.h"
 #include "economy/store/iap_silent_processer.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "engine/io/settings.h"
 #include "engine/io/storage.h"
 #include "foundation/core/scene_controller.h"
-#include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "progression/decoration/decoration_data_controller.h"
@@ -69,6 +69,7 @@ void DataController::Start() {
 void DataController::LoadData(bool loadSceneDeco) {
   PrepareGameData();
   LoadLocalData();
+  event_pass::BeginSeasonIfNew();
   LoadVersiondata();
   IAPSilentProcesser::Instance().canProcessIAP = true;
   StartServiceSdk();
@@ -93,6 +94,7 @@ TableLinks DataController::Links() {
 
 void DataController::PrepareGameData() {
   ListGameTasks = Services().GetTaskData().Parse(CheckOrders, Links());
+  PrepareLevels();
   DoubleBubbleConfig = Services().GetDoubleBubbleConfig().Parse(CheckBubbles, Links());
   MilestonesDatas = Services().GetMilestonesData().Parse(CheckMilestones, Links());
   DiscoveryList = Services().GetDiscoveryList().Parse(CheckDiscoveryList, Links());
@@ -102,6 +104,22 @@ void DataController::PrepareGameData() {
   DailyTasksManager::Instance().PrepareGameData();
   EventPassDataController::Instance().LoadDefaultEventPassData();
   ItemEventPassDataController::Instance().LoadDefaultItemEventPassData();
+}
+
+// Levels name orders, so levels that had to fall back to the local table may need the local orders too.
+void DataController::PrepareLevels() {
+  PlayerLevelDatas = Services().GetLevelData().Parse(CheckLevels, Links());
+  const TableText orders = Services().GetTaskData();
+  if (orders.IsLocal() || LevelsFindTheirOrders()) return;
+  orders.Refuse("the levels in use name orders that it lacks");
+  ListGameTasks = json::Parse<std::vector<GameTask>>(Assets().Table(orders.key));
+}
+
+bool DataController::LevelsFindTheirOrders() const {
+  return std::ranges::all_of(PlayerLevelDatas, [this](const PlayerLevelData& level) {
+    return std::ranges::all_of(level.TaskRequire,
+                               [this](const std::string& id) { return GetGameTaskData(id) != nullptr; });
+  });
 }
 
 void DataController::LoadLocalData() {
@@ -120,7 +138,7 @@ void DataController::LoadLocalData() {
 void DataController::RefreshDailyFeatures() {
   DailyTasksManager& daily = DailyTasksManager::Instance();
   daily.SetUpListItemTaskRequiredType();
-  if (ToolHelper::IsPassNextDay(gameData.SaveTime)) return daily.ResetNewDayData();
+  if (daily.IsNewDay()) return daily.ResetNewDayData();
   gameData.ListCurrentDailyTasks.empty() ? daily.ResetDailyTask() : daily.CheckDailyTaskTimeOut();
   if (gameData.ListDailyMission.empty()) DailyMissionsController::Instance().ReSetDailyMissions();
 }

@@ -43,8 +43,6 @@ struct TableText {
     }
     return json::Parse<T>(Assets().Table(key));
   }
-
- private:
   bool IsLocal() const { return text == Assets().Table(key); }
   /// Logs the one error line and sends the data-problem event.
   void Refuse(const std::string& reason) const;

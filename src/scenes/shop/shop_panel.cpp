@@ -18,6 +18,9 @@ constexpr float kPanelTop = 246, kPanelBottom = 34;
 constexpr float kGap = 12;
 /// The coin tab has only two rows to fill its page with.
 constexpr float kTallTile = 450;
+constexpr int kCoinPageRows = 2;
+/// The day's supplies, and the market's two.
+constexpr int kItemPageRows = 3;
 constexpr int kGemPacks = 6;
 constexpr const char* kEnergyBox = "201_7_1";
 constexpr const char* kPiggyBank = "203_7_1";
@@ -85,8 +88,9 @@ void AddCoinPage(const Shop& shop, Node& pages) {
   kit::Heading(list, "txt_boxes");
   const auto boxes = kit::Row(list, "Boxes", kGap);
   for (const char* boxId : {kEnergyBox, kKitchenChest, item_id::kMastersChest}) AddBoxTile(boxes, boxId);
+  const float taller = kit::ExtraScreenHeight() / kCoinPageRows;
   for (const Node* row : {&packs.node, &boxes.node})
-    for (const auto& tile : row->Children()) kit::SetNodeHeight(*tile, kTallTile);
+    for (const auto& tile : row->Children()) kit::SetNodeHeight(*tile, kTallTile + taller);
 }
 
 /// A band's row with its free supply and its supply for coins; the videos follow.
@@ -115,6 +119,11 @@ void AddItemPage(const Shop& shop, Node& pages) {
   shop->DailySupplies2_23 = AddVideoSupplyTile(*shop->DailySupplies2, kLastVideo, kPiggyBank);
 
   AddItemShop(list);
+  // A tall screen gives its extra height to the tiles, which the page does not scroll to fill.
+  const float taller = kit::ExtraScreenHeight() / kItemPageRows;
+  for (const Node* row :
+       {shop->DailySupplies0.Get(), shop->DailySupplies1.Get(), shop->DailySupplies2.Get(), list.Find("Slots")})
+    for (const auto& tile : row->Children()) kit::SetNodeHeight(*tile, kit::kTileSize.y + taller);
 }
 
 void AddWallet(const Shop& shop) {

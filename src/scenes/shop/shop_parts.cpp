@@ -5,7 +5,6 @@
 namespace tavora::kit {
 namespace {
 
-constexpr Vec2 kTileSize{296, 336};
 constexpr float kTileButtonHeight = 92;
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 namespace tavora::kit {
 
+inline constexpr Vec2 kTileSize{296, 336};
+
 /// One third of a shop row: a title, a picture in a recess, and a place on which buttons lie over one another.
 struct TileParts {
   Part<Node> root;
