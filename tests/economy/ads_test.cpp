@@ -55,9 +55,8 @@ TEST_F(Advertising, QuotaAndCooldownGoByTheDayAndTheLastView) {
     double secondsLater;
     bool withinQuota, canShow;
     int cooldown;
-  } cases[] = {{1, 0, true, false, 600},           {1, 599.1, true, false, 0},
-               {1, 600.5, true, true, 0},          {2, 601, false, false, 0},
-               {2, kSecondsPerDay, true, true, 0}, {2, 365 * kSecondsPerDay, false, false, 0}};
+  } cases[] = {{1, 0, true, false, 600},  {1, 599.1, true, false, 0},         {1, 600.5, true, true, 0},
+               {2, 601, false, false, 0}, {2, kSecondsPerDay, true, true, 0}, {2, 365 * kSecondsPerDay, true, true, 0}};
   for (const auto& row : cases) {
     World::Current().wallClock = WallClock(*DateTime::From(2026, 3, 5, 10));
     Ads().ResetData();

@@ -291,6 +291,40 @@ TEST_F(EventPass, AHeldPurchaseOpensThePaidTrack) {
   EXPECT_NE(driver->Find("epBtn/Button/noti"), nullptr);
 }
 
+// A season runs 20 days from the introduction; the next one has another name and a window that covers its start.
+TEST_F(EventPass, ANewSeasonStartsAfreshAndKeepsAGoldPassPaidAfterTheLastOneEnded) {
+  SetTable("event_pass_data", R"({"nameEvent":"spring","active":true,"dayEnd":"2099/01/01"})");
+  StartWithTickets(20, 20);
+  ASSERT_TRUE(Claim(Track::Free, 0));
+  Restart(21 * kSecondsPerDay);
+  ASSERT_EQ(CurrentPhase(), Phase::Over);
+  Service<InAppStore>().Purchase(product_id::kGoldPass);
+  driver->Wait(0.6);
+  driver->Tap("BtnStoreBuy");
+  Kill();
+  StartGame();
+  driver->Wait(1);
+  EXPECT_FALSE(HasGoldPass()) << "a season that has ended has no use for it";
+
+  Prefs().SetInt("CanShowEventPass", 1);
+  SetTable("event_pass_data", R"({"nameEvent":"summer","active":true,"dayEnd":"2099/01/01"})");
+  Restart();
+  driver->Wait(1);
+  EXPECT_TRUE(EventPassController::CanDisPlayPackAfterOpen());
+  EXPECT_EQ(Progress::Stored().tickets, 0);
+  EXPECT_EQ(StatusOf(Track::Free, 0), Status::Locked);
+  EXPECT_TRUE(HasGoldPass());
+  EXPECT_GT(SecondsLeft(), 19 * kSecondsPerDay);
+  Shot("pass_second_season");
+
+  Restart(21 * kSecondsPerDay);
+  SetTable("event_pass_data", R"({"nameEvent":"autumn","active":true,"dayEnd":"2099/01/01"})");
+  Restart();
+  driver->Wait(1);
+  EXPECT_TRUE(EventPassController::CanDisPlayPackAfterOpen());
+  EXPECT_FALSE(HasGoldPass()) << "a gold pass is for one season";
+}
+
 TEST_F(EventPass, TheShopTileSellsThePassAndLeaves) {
   StartWithTickets(0, 0);
   OpenShop(shop_tab::kGems);

@@ -14,9 +14,9 @@ namespace {
 
 class Energy : public GameTest {
  protected:
-  static void Set(int amount, double secondsIntoPeriod = 0) {
+  static void Set(int amount, int secondsIntoPeriod = 0) {
     Store().SetEnergy(amount);
-    Store().GetGameData().EnergyTimeStamp = ToolHelper::ConvertToUnixTimeNow() - secondsIntoPeriod;
+    Store().StartEnergyPeriod(secondsIntoPeriod);
   }
 };
 
@@ -38,6 +38,43 @@ TEST_F(Energy, ComesBackWhilePlayingAwayAndClosed) {
   driver->Wait(1.1);
   EXPECT_EQ(Store().Energy(), 100);
   EXPECT_EQ(driver->Find("energyCountDownText"), nullptr);
+}
+
+TEST_F(Energy, AGrantKeepsThePartOfThePeriodAlreadyRun) {
+  StartAtLevel(2);
+  Set(40, 230);
+  driver->Wait(1.1);
+  ASSERT_EQ(Store().Energy(), 41);
+  driver->Away(11);
+  driver->Wait(1.1);
+  EXPECT_EQ(Store().Energy(), 42) << "in play";
+  Set(40, 100);
+  Restart(150);
+  EXPECT_EQ(Store().Energy(), 42);
+  // The launch itself takes a few seconds.
+  EXPECT_THAT(Store().SecondsIntoEnergyPeriod(), testing::AllOf(testing::Ge(10), testing::Lt(20))) << "at the load";
+}
+
+// Summer time moves the local clock an hour, either way; a clock set back still costs.
+TEST_F(Energy, ASummerTimeChangeNeitherGivesNorTakesAndAFutureStampCostsOnce) {
+  StartAtLevel(2);
+  double offset = 0;
+  for (const double shift : {-kSecondsPerHour, kSecondsPerHour}) {
+    Set(40);
+    Quit();
+    options.game.clock.SetUtcOffset(offset += shift);
+    options.game.clock.Advance(shift + 60);
+    StartGame();
+    EXPECT_EQ(Store().Energy(), 40) << shift;
+    EXPECT_THAT(Store().SecondsIntoEnergyPeriod(), testing::AllOf(testing::Ge(60), testing::Lt(70))) << shift;
+  }
+  Set(40);
+  Store().GetGameData().EnergyTimeStampUtc += 1e7;
+  Restart();
+  EXPECT_EQ(Store().Energy(), 0);
+  driver->Away(kSecondsPerHour);
+  driver->Wait(1.1);
+  EXPECT_EQ(Store().Energy(), 30) << "regeneration starts again once the stamp has cost";
 }
 
 TEST_F(Energy, UnlimitedEnergyIsFreeAndIsNotSwallowedByAnOldRemainder) {
@@ -176,6 +213,29 @@ TEST_F(Rewards, ThePopupGrantsOnceLaysOutRowsOfThreeAndFliesOnClosing) {
   driver->Wait(2);
   EXPECT_FALSE(panel);
   EXPECT_EQ(driver->TextOf("rubyText"), "12");
+}
+
+TEST_F(Rewards, TheCountersTakeInAPopupsCurrencyOnlyAsItLandsAndNeverStepBack) {
+  StartAtLevel(2, [](GameData&) {
+    Store().SetEnergy(20);
+    Store().SetGold(100);
+  });
+  const Ref panel = Instantiate<RewardPanelController>(Assets().FindTemplate(kRewardPanelAddress));
+  panel->SetUpData({{"Energy", "2"}, {"204_4_2", "1"}});
+  driver->Wait(1.5);
+  EXPECT_EQ(Store().Energy(), 22);
+  EXPECT_EQ(driver->TextOf("energyText"), "20") << "not before Collect";
+  EXPECT_EQ(driver->TextOf("goldText"), "100");
+  driver->Tap("RewardPanel/Body/BtnClose");
+  std::vector<int> energy, gold;
+  for (int frame = 0; frame < 180; ++frame) {
+    driver->Frame();
+    energy.push_back(std::stoi(driver->TextOf("energyText")));
+    gold.push_back(std::stoi(driver->TextOf("goldText")));
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(energy) && std::ranges::is_sorted(gold));
+  EXPECT_EQ(energy.back(), 22);
+  EXPECT_EQ(gold.back(), 103) << "the coin item flies as its three coins";
 }
 
 // The item shop's gem slot is what sells: its count goes down, and a slot sold out, of an earlier roll or selling for

@@ -54,9 +54,18 @@ TEST_F(Utilities, TimeTextsAndDays) {
     EXPECT_EQ(ToolHelper::GetTextTime(seconds, true), text);
   EXPECT_EQ(ToolHelper::GetTextTime(95, false), "00:01:35");
   EXPECT_EQ(ToolHelper::ConvertToUnixTime(*DateTime::From(2000, 1, 1, 0, 1, 30)), 90);
-  EXPECT_TRUE(ToolHelper::IsPassNextDay(*DateTime::From(2026, 3, 4, 23, 59)));
-  EXPECT_TRUE(ToolHelper::IsPassNextDay(*DateTime::From(2025, 12, 31)));
-  EXPECT_FALSE(ToolHelper::IsPassNextDay(*DateTime::From(2026, 3, 5, 0, 1)));
+  const auto stamp = [](int year, int month, int day, int hour = 0) {
+    return ToolHelper::ConvertToUnixTime(*DateTime::From(year, month, day, hour));
+  };
+  // Today is 2026-03-05; a year ago the day of the year was the same.
+  for (const auto& [when, earlier] : std::vector<std::pair<double, bool>>{{stamp(2026, 3, 4, 23), true},
+                                                                          {stamp(2025, 12, 31), true},
+                                                                          {stamp(2025, 3, 5, 12), true},
+                                                                          {stamp(2026, 3, 5), false},
+                                                                          {stamp(2027, 1, 1), false}})
+    EXPECT_EQ(ToolHelper::IsPassNextDay(when), earlier) << Utils::ConvertFromUnixTime(when).ToString();
+  EXPECT_EQ(ToolHelper::DayOf(stamp(2026, 3, 5, 23)), ToolHelper::Today());
+  EXPECT_NE(ToolHelper::DayOf(stamp(2025, 3, 5, 12)), ToolHelper::Today());
   EXPECT_EQ(ToolHelper::ConvertFromUnixTime(1e300).Year(), 2000);
   EXPECT_EQ(ToolHelper::ToDateTime(" 2024/02/29  10:30 ", '/').ToString(), "2024-02-29T00:00:00");
   EXPECT_EQ(ToolHelper::ToDateTime("2023-02-29").Year(), 1);

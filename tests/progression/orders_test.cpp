@@ -102,6 +102,8 @@ TEST_F(Orders, TheTaskDetailServesAnOrderFromTheRestaurant) {
   Shot("task_detail");
   driver->Tap("claimBtn");
   driver->Tap("claimBtn");
+  driver->Wait(0.3);
+  EXPECT_NE(driver->Find("FlyIcon"), nullptr) << "the order's level step flies to the level";
   const GameData saved = SavedRecord();
   EXPECT_THAT(Ids(saved.IIDOnBoard), UnorderedElementsAre("1_2_4", "2_1_2", "5_1_6"));
   EXPECT_EQ(saved.ListItemInQueue.size(), 2u);

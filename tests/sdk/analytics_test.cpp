@@ -228,6 +228,75 @@ TEST_F(AnalyticsTest, SessionsAreReportedOnPauseAndQuitAndAdvertisementsCount) {
   EXPECT_THAT(SessionReports(), ElementsAre("5 True", "3 False", "27 False"));
 }
 
+TEST_F(AnalyticsTest, AnAdvertisementThatDoesNotPauseLeavesTheNextPauseOrdinary) {
+  LogIn();
+  driver->Wait(5);
+  Core().MarkAdPause();
+  driver->Wait(3);
+  Core().OnApplicationResume();
+  driver->Wait(2);
+  driver->Away(20);
+  driver->Wait(1);
+  Quit();
+  EXPECT_THAT(SessionReports(), ElementsAre("10 True", "1 False"));
+}
+
+TEST_F(AnalyticsTest, TheFirstSessionIsSpentOnlyByAReportThatArrives) {
+  StartCore();
+  driver->Wait(3);
+  Quit();
+  EXPECT_THAT(SessionReports(), ElementsAre());
+  LogIn();
+  server.Answer(kSessionTimePath, {500});
+  driver->Wait(2);
+  driver->Away(10);
+  server.Intercept(nullptr);
+  driver->Wait(4);
+  driver->Away(10);
+  driver->Wait(1);
+  driver->Away(10);
+  EXPECT_THAT(SessionReports(), ElementsAre("2 True", "4 True", "1 False"));
+}
+
+TEST_F(AnalyticsTest, ALevelIsTimedFromItsFirstStartAcrossOrdersAndLaunches) {
+  const auto log = [](LevelTrackingStatus status) { VekAnalytics::LevelLog("3", status, "g", "u", "s"); };
+  LogIn();
+  log(LevelTrackingStatus::start);
+  driver->Wait(4);
+  log(LevelTrackingStatus::start);  // as the re-check after a finished order does
+  driver->Wait(3);
+  Quit();
+  LogIn();
+  log(LevelTrackingStatus::start);
+  driver->Wait(2);
+  log(LevelTrackingStatus::win);
+  Drain();
+  EXPECT_THAT(Describe(server.Events("level_log").back()),
+              testing::StartsWith("currentLevel=3 levelStatus=win duration=9"));
+}
+
+// On the device's own clock, in a zone with summer time written out so that no zone files are needed. Both seasons
+// are tried, so one of them differs from today's.
+TEST_F(AnalyticsTest, ANotificationIsDatedInUtcByTheOffsetOfItsOwnSeason) {
+  const char* saved = std::getenv("TZ");
+  const std::string before = saved ? saved : "";
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  LogIn();
+  World::Current().wallClock = WallClock();
+  const std::pair<const char*, const char*> cases[] = {{"2026-01-15T12:00:00", "2026-01-15T11:00:00"},
+                                                       {"2026-07-15T12:00:00", "2026-07-15T10:00:00"},
+                                                       {"2026-03-29T03:30:00", "2026-03-29T01:30:00"}};
+  for (const auto& row : cases) VekAnalytics::NotificationLocalClickLog("c", "1", "", "", DateTime::Parse(row.first));
+  Drain();
+  saved ? setenv("TZ", before.c_str(), 1) : unsetenv("TZ");
+  tzset();
+  std::vector<std::string> pushed;
+  for (const EventItem& click : server.Events("notification_local_click"))
+    pushed.push_back(FromTicks(std::stoll(click.parameters.at(6).value)).ToString());
+  EXPECT_THAT(pushed, UnorderedElementsAre(cases[0].second, cases[1].second, cases[2].second));
+}
+
 TEST_F(AnalyticsTest, AClockSetBackDuringAnAdvertisementTakesNoPlayTimeAway) {
   LogIn();
   driver->Wait(5);

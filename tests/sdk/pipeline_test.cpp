@@ -73,6 +73,10 @@ TEST_F(PipelineTest, SurvivesServersThatStallHangUpOrBabble) {
               testing::StartsWith("200 "));
   ExpectError("Failed to VekSerializer Deserialize");
   EXPECT_THAT(Outcome(RawServer("").Url(), true), testing::StartsWith("0 "));
+  // A server that is gone, slow or rude says nothing of the device's network.
+  const std::string closed = RawServer("").Url();
+  EXPECT_EQ(Outcome(closed), "502 Connection Error");
+  EXPECT_TRUE(Http().NetworkReachable());
 }
 
 TEST_F(PipelineTest, TheTokenGoesToNoInsecureOrOtherHost) {

@@ -1,5 +1,6 @@
 #include "support/play_state.h"
 
+#include "economy/offers/offer_clock.h"
 #include "engine/io/preferences.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
@@ -50,13 +51,13 @@ void QuietenRestaurant(int level) {
   GameData& record = Store().GetGameData();
   while (Store().GetCurrentMilestonesData() && Store().GetCurrentMilestonesData()->LevelRequire.back() < level)
     ++record.Day;
-  Prefs().SetInt("Ad_EnergyChest_1", DateTime::Now().DayOfYear());
+  MarkToday("Ad_EnergyChest_1");
 }
 
 void DeclineStartUpOffers() {
   if (auto* store = DataController::TryInstance()) store->FirstCheckOpen = false;
   Prefs().SetInt("should_open_starter", 0);
-  Prefs().SetInt("remove_ads_popup_timestamp", DateTime::Now().DayOfYear());
+  MarkToday("remove_ads_popup_timestamp");
   Prefs().SetString("StarterPackAfterBFM", "1e12");
 }
 

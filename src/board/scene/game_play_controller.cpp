@@ -85,7 +85,7 @@ void GamePlayController::OnTick() {
     CheckCanSaveDataTime = CHECK_CAN_SAVE_DATA_TIME;
     Store().SaveData(false);
   }
-  Store().RegenerateEnergy(BoardTimeNow(), DataController::EnergyDriver::Board);
+  Store().RegenerateEnergy(DataController::EnergyDriver::Board);
   CheckItemDoCanMergeAnimation();
 }
 

@@ -16,7 +16,7 @@ AdsSetting AdsData::Rule() const { return AdsController::GetAdsSettingByName(ads
 double AdsData::SecondsSinceView() const { return ToolHelper::ConvertToUnixTimeNow() - adsTimeStamp; }
 
 bool AdsData::CanShowAdsWithQuota() {
-  if (ToolHelper::ConvertFromUnixTime(adsTimeStamp).DayOfYear() != DateTime::Now().DayOfYear()) adsCount = 0;
+  if (ToolHelper::DayOf(adsTimeStamp) != ToolHelper::Today()) adsCount = 0;
   return adsCount < Rule().adsQuota;
 }
 

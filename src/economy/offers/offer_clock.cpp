@@ -29,7 +29,7 @@ Routine CountDownTo(double target, Ref<Text> label, Action atEnd) {
   if (atEnd) atEnd();
 }
 
-bool HappenedToday(const std::string& key) { return Prefs().GetInt(key, -1) == DateTime::Now().DayOfYear(); }
-void MarkToday(const std::string& key) { Prefs().SetInt(key, DateTime::Now().DayOfYear()); }
+bool HappenedToday(const std::string& key) { return Prefs().GetInt(key, -1) == ToolHelper::Today(); }
+void MarkToday(const std::string& key) { Prefs().SetInt(key, ToolHelper::Today()); }
 
 }  // namespace tavora

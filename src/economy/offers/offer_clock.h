@@ -21,7 +21,7 @@ double NextNoonOrMidnight();
 /// It reads the wall clock at every pass, so it stays right after a pause.
 Routine CountDownTo(double target, Ref<Text> label, Action atEnd);
 
-/// For preferences that hold the day of the year on which something last happened.
+/// For preferences that hold the day on which something last happened.
 bool HappenedToday(const std::string& key);
 void MarkToday(const std::string& key);
 

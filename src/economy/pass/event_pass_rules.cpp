@@ -15,6 +15,9 @@ namespace {
 using Keys = EventPassController;
 
 constexpr const char* kCompletedKey = "first_time_254";
+constexpr const char* kSeasonKey = "ep_season";
+/// A gold pass that was paid after the player's season had ended.
+constexpr const char* kHeldGoldPassKey = "ep_held_gold_pass";
 constexpr int kHoursPerDay = kSecondsPerDay / kSecondsPerHour;
 
 const ItemEventPassDataDefault& LevelData(int level) {
@@ -51,6 +54,47 @@ void SetPhase(Phase phase) { Prefs().SetInt(Keys::EP_AFTER_OPEN, static_cast<int
 bool IsUnderWay() { return CurrentPhase() == Phase::Running && Store().IsDoneTutorial(kIntroduction); }
 
 bool HasGoldPass() { return Prefs().GetInt(Keys::EP_BUY_PACK) == 1; }
+
+namespace {
+
+bool IsWindowOpen() {
+  const auto& season = EventPassDataController::Instance();
+  const DateTime now = DateTime::Now();
+  return season.GetActiveEvent() && ToolHelper::ToDateTime(season.GetDayStartEvent(), '/') <= now &&
+         now < ToolHelper::ToDateTime(season.GetDayEndEvent(), '/');
+}
+
+bool IsRunning() { return CurrentPhase() == Phase::Running && SecondsLeft() > 0; }
+
+bool HasEnded() { return CurrentPhase() != Phase::Unopened && !IsRunning(); }
+
+void ForgetSeason() {
+  for (const char* key : {Keys::EP_AFTER_OPEN, Keys::EP_TIME_STAMP, Keys::EP_NEW_TICKET, Keys::EP_NEW_LEVEL,
+                          Keys::EP_CURRENT_TICKET, Keys::EP_CURRENT_LEVEL, kCompletedKey})
+    Prefs().DeleteKey(key);
+  for (int level = 0; level < kLevelCount; ++level)
+    for (const Track track : {Track::Free, Track::Paid}) Prefs().DeleteKey(StatusKey(track, level));
+  Prefs().SetInt(Keys::EP_BUY_PACK, Prefs().GetInt(kHeldGoldPassKey));
+  Prefs().DeleteKey(kHeldGoldPassKey);
+  std::erase(Store().GetGameData().Tutorials, kIntroduction);
+}
+
+}  // namespace
+
+void StoreGoldPass() { Prefs().SetInt(HasEnded() ? kHeldGoldPassKey : Keys::EP_BUY_PACK, 1); }
+
+void BeginSeasonIfNew() {
+  const std::string& name = EventPassDataController::Instance().GetNameEvent();
+  const bool named = Prefs().HasKey(kSeasonKey);
+  if (named && Prefs().GetString(kSeasonKey) == name) return;
+  // Progress kept before seasons had names is taken to belong to this one, which may be the season it played.
+  if (!named || CurrentPhase() == Phase::Unopened) return Prefs().SetString(kSeasonKey, name);
+  if (!HasEnded() || !IsWindowOpen()) return;
+  ForgetSeason();
+  Prefs().SetString(kSeasonKey, name);
+  // The record loses the introduction in the same commit as the preferences lose the progress.
+  Store().SaveData(false);
+}
 
 Progress Progress::Stored() { return ReadProgress(Keys::EP_NEW_TICKET, Keys::EP_NEW_LEVEL); }
 

@@ -17,7 +17,8 @@ namespace event_pass {
 /// The tutorial id that records the introduction.
 inline constexpr const char* kIntroduction = "ShowEventPass";
 
-/// The values of "ep_after_open". There is no way back: a player sees one season.
+/// The values of "ep_after_open", for the season whose name the progress belongs to. A new season starts again from
+/// `Unopened`.
 enum class Phase { Unopened = 0, Running = 1, Over = 2 };
 enum class Track { Free, Paid };
 enum class Status { Locked = 0, Claimable = 1, Claimed = 2 };
@@ -27,6 +28,13 @@ void SetPhase(Phase phase);
 /// Introduced, and not over.
 bool IsUnderWay();
 bool HasGoldPass();
+/// Opens the paid track; once the player's season has ended, the pass is kept for the next one.
+void StoreGoldPass();
+
+/// A season is known by its name. When the record names another season than the player's, its window covers today
+/// and the player's season is not running, the new season starts: its own progress, claims and gold pass, and the
+/// introduction again. Runs at the load, once the save record is there.
+void BeginSeasonIfNew();
 
 struct Progress {
   int tickets = 0;

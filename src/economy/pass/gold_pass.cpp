@@ -15,7 +15,7 @@ constexpr float kCloseSeconds = 0.2f;
 
 void GrantGoldPass() {
   if (event_pass::HasGoldPass()) return;
-  Prefs().SetInt(EventPassController::EP_BUY_PACK, 1);
+  event_pass::StoreGoldPass();
   EventPassController::RefreshBadge();
   if (auto* panel = FindInScenes<EventPassPanelController>()) panel->OnGoldPassBought();
   if (auto* tile = FindInScenes<GoldPassInShopController>(true)) tile->Hide();

@@ -24,9 +24,9 @@ std::string IdKey(int slot) { return fmt::format("active_freebies_{}", slot); }
 std::string RemainKey(int slot) { return fmt::format("active_freebies_slot_{}_remain", slot); }
 
 bool IsRollDue() {
-  const DateTime last = Utils::ConvertFromUnixTime(Prefs().GetFloat(ITEM_FREE_TIMESTAMP));
-  const DateTime now = DateTime::Now();
-  return last.DayOfYear() != now.DayOfYear() || (last.Hour() < kNoon && now.Hour() >= kNoon);
+  const double stamp = Prefs().GetFloat(ITEM_FREE_TIMESTAMP);
+  const DateTime last = Utils::ConvertFromUnixTime(stamp);
+  return ToolHelper::DayOf(stamp) != ToolHelper::Today() || (last.Hour() < kNoon && DateTime::Now().Hour() >= kNoon);
 }
 
 // A float holds a stamp only to the nearest minute or so, which must not carry it across noon or midnight.

@@ -21,6 +21,14 @@ chrono::year_month_day Calendar(DateTime time) {
 
 int SecondOfDay(DateTime time) { return static_cast<int>(time - time.Date()); }
 
+/// Seconds that the device's zone is ahead of UTC at that moment.
+double SystemOffsetAt(DateTime utc) {
+  const auto whole = static_cast<std::time_t>(utc.seconds);
+  std::tm local{};
+  localtime_r(&whole, &local);
+  return static_cast<double>(local.tm_gmtoff);
+}
+
 }  // namespace
 
 std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, int minute, int second) {
@@ -60,17 +68,22 @@ std::string DateTime::ToString() const {
 }
 
 DateTime WallClock::Utc() const {
-  if (virtualNow) return *virtualNow;
+  if (virtualNow) return virtualNow->AddSeconds(-utcOffset);
   return {chrono::duration<double>(chrono::system_clock::now().time_since_epoch()).count()};
 }
 
 DateTime WallClock::Local() const {
   if (virtualNow) return *virtualNow;
   const DateTime utc = Utc();
-  const auto whole = static_cast<std::time_t>(utc.seconds);
-  std::tm local{};
-  localtime_r(&whole, &local);
-  return utc.AddSeconds(static_cast<double>(local.tm_gmtoff));
+  return utc.AddSeconds(SystemOffsetAt(utc));
+}
+
+// The offset is taken at the moment found with today's, then at the moment that one gives: a local time in the hour
+// that summer time skips or repeats gets one of the two readings.
+DateTime WallClock::UtcOf(DateTime local) const {
+  if (virtualNow) return local.AddSeconds(-utcOffset);
+  const DateTime guess = local.AddSeconds(-SystemOffsetAt(Utc()));
+  return local.AddSeconds(-SystemOffsetAt(local.AddSeconds(-SystemOffsetAt(guess))));
 }
 
 void WallClock::Advance(double seconds) {

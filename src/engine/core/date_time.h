@@ -50,13 +50,18 @@ class WallClock {
   explicit WallClock(DateTime virtualStart) : virtualNow(virtualStart) {}
 
   DateTime Local() const;
-  /// The virtual clock's zone is UTC.
   DateTime Utc() const;
+  /// The UTC reading of a local one, by the offset in force at that moment, which may differ from today's.
+  DateTime UtcOf(DateTime local) const;
   /// Moves a virtual clock; the system's moves by itself.
   void Advance(double seconds);
+  /// Sets how far a virtual clock's local time, which `Advance` moves, is ahead of UTC; a change of summer time or of
+  /// time zone changes it. It starts at 0.
+  void SetUtcOffset(double seconds) { utcOffset = seconds; }
 
  private:
   std::optional<DateTime> virtualNow;
+  double utcOffset = 0;
 };
 
 }  // namespace tavora

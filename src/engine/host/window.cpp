@@ -7,6 +7,7 @@
 #include "engine/host/audio.h"
 #include "engine/host/device.h"
 #include "engine/host/renderer.h"
+#include "engine/io/http_client.h"
 #include "engine/ui/input.h"
 
 namespace tavora {
@@ -70,6 +71,9 @@ class GameWindow::Parts {
     FrameTimes times;
     Clock::time_point start = Clock::now();
     Screen().size = renderer.FitOutput(Device().widestResolution);
+    // The desktop has no system that reports the network, so the requests' own experience stands in for one.
+    if (const HttpClient* http = World::Current().Find<HttpClient>())
+      Device().networkReachable = http->NetworkReachable();
     world.Step(seconds);
     Device().sleepTimeout == DeviceInfo::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     times.update = SecondsSince(std::exchange(start, Clock::now()));

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/strings.h"
@@ -11,9 +14,13 @@ namespace tavora {
 namespace {
 
 constexpr std::chrono::seconds kGraceAtExit{1};
+/// How long a request that found no network keeps the device counted as offline.
+constexpr std::chrono::seconds kOfflineVerdict{30};
 constexpr int kLongestSleepMilliseconds = 1000;
 constexpr long kMostRedirects = 5;
 constexpr int kFirstErrorStatus = 400;
+
+using Clock = std::chrono::steady_clock;
 
 template <class T>
 using CurlOwned = std::unique_ptr<T, void (*)(T*)>;
@@ -32,6 +39,15 @@ class Transfer {
   }
 
   CURL* Handle() const { return handle.get(); }
+
+  /// The host's own network said that it cannot reach any server, which a server that is down or slow does not.
+  bool FoundNoNetwork(CURLcode result) const {
+    if (result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_RESOLVE_PROXY) return true;
+    long osError = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_OS_ERRNO, &osError);
+    return result == CURLE_COULDNT_CONNECT &&
+           (osError == ENETUNREACH || osError == ENETDOWN || osError == EHOSTUNREACH);
+  }
 
   void Finish(CURLcode result) {
     long status = 0;
@@ -172,6 +188,7 @@ class HttpClient::Worker {
   }
 
   bool Busy() const { return inFlight > 0; }
+  bool NetworkReachable() const { return Clock::now() >= offlineUntil.load(); }
 
  private:
   void Run(std::stop_token stop) {
@@ -200,7 +217,12 @@ class HttpClient::Worker {
 
   void Finish(CURL* handle, CURLcode result) {
     curl_multi_remove_handle(multi, handle);
-    running.extract(handle).mapped()->Finish(result);
+    const auto transfer = std::move(running.extract(handle).mapped());
+    if (transfer->FoundNoNetwork(result))
+      offlineUntil = Clock::now() + kOfflineVerdict;
+    else if (result == CURLE_OK)
+      offlineUntil = Clock::time_point{};
+    transfer->Finish(result);
     const std::lock_guard lock(mutex);
     --inFlight;
     finished.notify_all();
@@ -211,6 +233,7 @@ class HttpClient::Worker {
   std::condition_variable finished;
   std::vector<std::pair<HttpRequest, std::shared_ptr<HttpCall>>> waiting;
   std::atomic<int> inFlight = 0;
+  std::atomic<Clock::time_point> offlineUntil{};
   /// The thread's alone.
   std::map<CURL*, std::unique_ptr<Transfer>> running;
   std::jthread thread;
@@ -230,5 +253,7 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request) {
 }
 
 bool HttpClient::Busy() const { return worker->Busy(); }
+
+bool HttpClient::NetworkReachable() const { return worker->NetworkReachable(); }
 
 }  // namespace tavora

@@ -79,6 +79,9 @@ class HttpClient : public System {
   /// Safe on any thread.
   std::shared_ptr<HttpCall> Send(HttpRequest request);
   bool Busy() const override;
+  /// False for a while after a request found no network, such as no route or no name service, until one gets an
+  /// answer; then requests are let through again to find out. Safe on any thread.
+  bool NetworkReachable() const;
 
  private:
   class Worker;

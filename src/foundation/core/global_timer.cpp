@@ -13,7 +13,6 @@ void GlobalTimer::Start() {
     GetNode().KeepAcrossScenes();
   }
   Resynchronise();
-  SetUnixTimeMidnight();
   StartRoutine(TickLoop());
   StartRoutine(ListenFromEndOfFrame());
 }
@@ -41,10 +40,12 @@ void GlobalTimer::Tick() {
   iImmortalTimers.ForEach(tick);
 }
 
+// Judged on the device's date, not on the counted time, which runs a little ahead or behind it: the day turns at the
+// first pass after local midnight, and once.
 void GlobalTimer::CheckEndOfDay() {
-  if (UnixTimeStampMidnight > UnixTimeStampNow) return;
-  SetUnixTimeMidnight();
-  if (Store().IsLoaded()) DailyTasksManager::Instance().ResetNewDayData();
+  if (!Store().IsLoaded()) return;
+  DailyTasksManager& daily = DailyTasksManager::Instance();
+  if (daily.IsNewDay()) daily.ResetNewDayData();
 }
 
 void GlobalTimer::CatchUp() {
@@ -57,10 +58,6 @@ void GlobalTimer::OnAddTime(int value) {
 }
 
 void GlobalTimer::GetGetServerUTCTime(const Action&, const Action&) { FirstCallServerTime = true; }
-
-void GlobalTimer::SetUnixTimeMidnight() {
-  UnixTimeStampMidnight = ToolHelper::ConvertToUnixTime(DateTime::Now().Date().AddDays(1)) - 1;
-}
 
 void GlobalTimer::Resynchronise() { UnixTimeStampNow = ToolHelper::ConvertToUnixTimeNow(); }
 

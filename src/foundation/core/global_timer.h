@@ -30,7 +30,6 @@ class GlobalTimer : public Component, public HasInstance<GlobalTimer>, public IM
   static DateTime LocalUTC() { return DateTime::UtcNow(); }
   /// There is no server time: neither callback is ever called.
   void GetGetServerUTCTime(const Action& successCallback, const Action& failCallback);
-  void SetUnixTimeMidnight();
   /// Starts the daily reset now if the device's day has ended, without waiting for the next tick.
   void CatchUp();
   void Handle(const Message& message) override;
@@ -50,8 +49,6 @@ class GlobalTimer : public Component, public HasInstance<GlobalTimer>, public IM
   void Resynchronise();
 
   double UnixTimeStampNow = 0;
-  /// 23:59:59 of the current day.
-  double UnixTimeStampMidnight = 0;
   double UnixServerTimeStampNow = 0;
   ListenerList<ITimer> iTimers, iImmortalTimers;
 };

@@ -1,5 +1,7 @@
 #include "foundation/core/tool_helper.h"
 
+#include <cmath>
+
 #include "engine/core/node.h"
 #include "engine/core/strings.h"
 #include "foundation/core/utils.h"
@@ -20,12 +22,15 @@ DateTime ConvertFromUnixTime(double timeStamp) {
 
 int SecondsBetween(double timeStamp, double now) { return Utils::Saturated(now - timeStamp); }
 
-bool IsPassNextDay(DateTime dateTime) {
-  const DateTime now = DateTime::Now();
-  return dateTime.Year() < now.Year() || dateTime.Month() < now.Month() || dateTime.Day() < now.Day();
+double ConvertToUtcTimeNow() { return ConvertToUnixTime(DateTime::UtcNow()); }
+
+int Today() { return DayOf(ConvertToUnixTimeNow()); }
+
+int DayOf(double timeStamp) {
+  return static_cast<int>(std::floor(ConvertToUnixTime(ConvertFromUnixTime(timeStamp).Date()) / kSecondsPerDay));
 }
 
-bool IsPassNextDay(double timeStamp) { return IsPassNextDay(ConvertFromUnixTime(timeStamp)); }
+bool IsPassNextDay(double timeStamp) { return DayOf(timeStamp) < Today(); }
 
 DateTime ToDateTime(const std::string& datetime, char dateSpliter) {
   std::vector<int> numbers;

@@ -1,7 +1,8 @@
 // Game time stamps, countdown texts, copies and random picks.
 //
 // A game time stamp is the seconds from 2000-01-01 00:00 to a reading of the device's local clock. Every stored
-// stamp is one, so days begin at local midnight.
+// stamp is one, so days begin at local midnight. A day is the local calendar date, year included, counted as the days
+// from 2000-01-01: every test of "today" in the game compares such days.
 #pragma once
 
 #include <optional>
@@ -20,12 +21,17 @@ namespace ToolHelper {
 
 double ConvertToUnixTimeNow();
 double ConvertToUnixTime(DateTime dateTime);
+/// The same count of seconds on the UTC clock, which a change of summer time or of time zone does not move.
+double ConvertToUtcTimeNow();
 /// A stamp outside the calendar is reported to analytics and reads as 2000-01-01.
 DateTime ConvertFromUnixTime(double timeStamp);
 /// Whole seconds from a stamp to `now`, toward zero and held within 32 bits.
 int SecondsBetween(double timeStamp, double now);
-/// Whether the year, the month or the day of the month is lower than today's.
-bool IsPassNextDay(DateTime dateTime);
+/// The day of the device's local date now.
+int Today();
+/// The day on which a stamp lies.
+int DayOf(double timeStamp);
+/// Whether the stamp lies on a date before today.
 bool IsPassNextDay(double timeStamp);
 /// The date of a text such as "2026-03-05 10:00", at 00:00; 0001-01-01 when there is none.
 DateTime ToDateTime(const std::string& datetime, char dateSpliter = '-');

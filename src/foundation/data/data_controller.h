@@ -70,9 +70,13 @@ class DataController : public Singleton<DataController>, public ITimer {
   void AddEnergy(int value, bool UpdateUI);
   int EnergyCap() const;
   enum class EnergyDriver { TopBar, Board };
-  /// Grants the points that are due by `now`. Answers the seconds to the next point as they stood before the grant,
-  /// or none at the cap.
-  std::optional<int> RegenerateEnergy(double now, EnergyDriver driver);
+  /// Grants the points that are due now. Answers the seconds to the next point as they stood before the grant, or none
+  /// at the cap.
+  std::optional<int> RegenerateEnergy(EnergyDriver driver);
+  /// Seconds since the running regeneration period began.
+  int SecondsIntoEnergyPeriod() const;
+  /// Begins a regeneration period that has already run for that long.
+  void StartEnergyPeriod(int secondsAlreadyRun = 0);
   bool IsUnlimitedEnergy() const;
   int CalculateTimePassUnlimitedEnergy() const;
   void AddUnlimitedEnergy(int minutes);

@@ -11,11 +11,6 @@ namespace {
 
 int Sum(double a, double b) { return Utils::Saturated(a + b); }
 
-// Negative when the clock was set back. The rest of the running period is dropped with every grant.
-int PeriodsBetween(double stamp, double now) {
-  return ToolHelper::SecondsBetween(stamp, now) / DataController::ENERGY_COOLDOWN;
-}
-
 }  // namespace
 
 Collectible& DataController::GetCollectibleById(int id) {
@@ -31,7 +26,7 @@ int DataController::EnergyCap() const { return HasPassPerk(PassPerk::EnergyCap) 
 
 void DataController::SetEnergy(int value) {
   const int cap = EnergyCap();
-  if (Energy() == cap && value < cap) gameData.EnergyTimeStamp = ToolHelper::ConvertToUnixTimeNow();
+  if (Energy() == cap && value < cap) StartEnergyPeriod();
   GetCollectibleById(Collectible::kEnergy).amount = value;
 }
 
@@ -42,27 +37,43 @@ void DataController::AddEnergy(int value, bool UpdateUI) {
   if (value < 0) CountMission(Mission::SpendEnergy);
 }
 
-std::optional<int> DataController::RegenerateEnergy(double now, EnergyDriver driver) {
+// Judged on the UTC clock beside the stamp, so that a change of summer time or of time zone neither grants nor takes
+// energy; a record from before that clock was kept goes by the local stamp. Negative when the clock was set back.
+int DataController::SecondsIntoEnergyPeriod() const {
+  if (gameData.EnergyTimeStampUtc == 0)
+    return ToolHelper::SecondsBetween(gameData.EnergyTimeStamp, ToolHelper::ConvertToUnixTimeNow());
+  return ToolHelper::SecondsBetween(gameData.EnergyTimeStampUtc, ToolHelper::ConvertToUtcTimeNow());
+}
+
+void DataController::StartEnergyPeriod(int secondsAlreadyRun) {
+  gameData.EnergyTimeStamp = ToolHelper::ConvertToUnixTimeNow() - secondsAlreadyRun;
+  gameData.EnergyTimeStampUtc = ToolHelper::ConvertToUtcTimeNow() - secondsAlreadyRun;
+}
+
+// A grant keeps the part of the period that has run beyond the points it pays.
+std::optional<int> DataController::RegenerateEnergy(EnergyDriver driver) {
   const int cap = EnergyCap();
   if (Energy() >= cap) return std::nullopt;
-  const int secondsLeft = Sum(ENERGY_COOLDOWN, -std::trunc(now - gameData.EnergyTimeStamp));
-  const int periods = PeriodsBetween(gameData.EnergyTimeStamp, now);
-  if (periods < 1) return secondsLeft;
+  const int elapsed = SecondsIntoEnergyPeriod();
+  const int periods = elapsed / ENERGY_COOLDOWN;
+  if (periods < 1) return Sum(ENERGY_COOLDOWN, -elapsed);
   AddEnergy(periods, true);
   const bool overflows = Energy() > cap;
   if (overflows) SetEnergy(cap);
   if (overflows || driver == EnergyDriver::TopBar) Send(RuxMessageType::OnDataChange);
-  gameData.EnergyTimeStamp = now;
-  return secondsLeft;
+  StartEnergyPeriod(elapsed % ENERGY_COOLDOWN);
+  return Sum(ENERGY_COOLDOWN, -elapsed);
 }
 
-// Time away never fills more than the ordinary cap, and a clock set back takes energy off.
+// Time away never fills more than the ordinary cap, and a clock set back takes energy off. A stamp in the future has
+// then cost what it should, and regeneration starts again from now.
 void DataController::GrantOfflineEnergy() {
   if (Energy() >= ENERGY_MAX) return;
-  const double now = ToolHelper::ConvertToUnixTimeNow();
-  const int periods = PeriodsBetween(gameData.EnergyTimeStamp, now);
+  const int elapsed = SecondsIntoEnergyPeriod();
+  const int periods = elapsed / ENERGY_COOLDOWN;
   SetEnergy(std::clamp(Sum(Energy(), periods), 0, ENERGY_MAX));
-  if (periods >= 1) gameData.EnergyTimeStamp = now;
+  if (elapsed < 0) return StartEnergyPeriod();
+  if (periods >= 1) StartEnergyPeriod(elapsed % ENERGY_COOLDOWN);
 }
 
 int DataController::CalculateTimePassUnlimitedEnergy() const {

@@ -5,13 +5,13 @@
 #include "economy/ads/player_classify_controller.h"
 #include "economy/ads/ump_manager.h"
 #include "economy/pass/event_pass_data_controller.h"
+#include "economy/pass/event_pass_rules.h"
 #include "economy/store/iap_silent_processer.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "engine/io/settings.h"
 #include "engine/io/storage.h"
 #include "foundation/core/scene_controller.h"
-#include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "progression/decoration/decoration_data_controller.h"
@@ -69,6 +69,7 @@ void DataController::Start() {
 void DataController::LoadData(bool loadSceneDeco) {
   PrepareGameData();
   LoadLocalData();
+  event_pass::BeginSeasonIfNew();
   LoadVersiondata();
   IAPSilentProcesser::Instance().canProcessIAP = true;
   StartServiceSdk();
@@ -137,7 +138,7 @@ void DataController::LoadLocalData() {
 void DataController::RefreshDailyFeatures() {
   DailyTasksManager& daily = DailyTasksManager::Instance();
   daily.SetUpListItemTaskRequiredType();
-  if (ToolHelper::IsPassNextDay(gameData.SaveTime)) return daily.ResetNewDayData();
+  if (daily.IsNewDay()) return daily.ResetNewDayData();
   gameData.ListCurrentDailyTasks.empty() ? daily.ResetDailyTask() : daily.CheckDailyTaskTimeOut();
   if (gameData.ListDailyMission.empty()) DailyMissionsController::Instance().ReSetDailyMissions();
 }

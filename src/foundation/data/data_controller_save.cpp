@@ -142,7 +142,8 @@ void DataController::UseRecord(GameData record) {
 void DataController::ResetData() {
   gameData = {};
   gameData.collectibles = json::Parse<Collectibles>(Assets().Table("collectible_data")).collectibles;
-  gameData.EnergyTimeStamp = gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+  gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+  StartEnergyPeriod();
   gameData.IIDOnBoard = Services().GetFirstBoardData().Parse(CheckFirstBoard, Links());
   if (const PlayerLevelData* first = GetPlayerLevelData(1)) gameData.CurrentTasks = first->TaskRequire;
   gameData.ListInitItemIDs = Services().GetFirstDropsData().Parse(CheckFirstDrops, Links());

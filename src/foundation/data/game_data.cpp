@@ -11,7 +11,8 @@ void GameData::Fields(json::Archive& archive) {
                CheckFADoneTasks, CurrentUnlockItemLevel, Tutorials, decorationStates, collectibles, ListDiscoveryID,
                ListCurrentDailyTasks, ListDailyMission, EnergyTimeStamp, unlimitedEnergyTimeStamp, unlimitedEnergyTime,
                Level, Day, InventorySlot, SaveTime, userID, CurrentUnlockChest, PlayerTier, AdsSpeedUpTimeStamp,
-               user_iap_value, BuyEnergyByGem, DailyMissionMilstone, TutorialsUnderWay);
+               user_iap_value, BuyEnergyByGem, DailyMissionMilstone, TutorialsUnderWay, DayOfDailyReset,
+               EnergyTimeStampUtc);
 }
 
 }  // namespace tavora

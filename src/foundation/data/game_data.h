@@ -57,6 +57,8 @@ struct GameData {
   std::vector<KeyValue> ListDailyMission;
   /// The start of the running regeneration period.
   double EnergyTimeStamp = 0;
+  /// The same moment on the UTC clock; 0 in a record from before it was kept.
+  double EnergyTimeStampUtc = 0;
   /// `unlimitedEnergyTime` seconds were left at this moment.
   double unlimitedEnergyTimeStamp = 0;
   int unlimitedEnergyTime = 0;
@@ -75,6 +77,9 @@ struct GameData {
   int BuyEnergyByGem = 0;
   /// Mission milestones claimed today.
   int DailyMissionMilstone = 0;
+  /// The day of the last daily reset, which the daily orders, missions and energy price belong to. 0 in a record from
+  /// before it was kept, which goes by its `SaveTime`.
+  int DayOfDailyReset = 0;
 
   void Fields(json::Archive& archive);
   void ResetListDailyMission() { ListDailyMission.clear(); }

@@ -42,6 +42,9 @@ void RewardElement::Start() {
   rewardAmount->SetText(shown.AmountText());
   rewardIcon->SetSprite("icon_" + shown.key);
   if (rewardName) rewardName->SetKey("name_" + shown.key);
+  // Paid already, but shown on the counter only once collected.
+  auto* bar = FindInScenes<TopBarController>();
+  if (const auto currency = CurrencyOfKey(shown.key); bar && currency) bar->Hold(*currency, shown.amount, *this);
 }
 
 RewardPanelController& RewardPanelController::Spawn(const Template& recipe, Pack packData) {
@@ -88,7 +91,7 @@ Routine RewardPanelController::CloseSequence() {
   BeginClosing(GetNode());
   for (size_t i = 0; i < origins.size(); ++i) {
     activeRewardElements[i]->DissableEffect();
-    Fly(activeRewardElements[i]->reward, origins[i]);
+    Fly(*activeRewardElements[i], origins[i]);
     co_await Seconds(kSecondsPerCell);
   }
   co_await Seconds(kLingerSeconds);
@@ -97,10 +100,12 @@ Routine RewardPanelController::CloseSequence() {
   Send(RuxMessageType::OnDataChange);
 }
 
-void RewardPanelController::Fly(const KeyValue& reward, Vec2 from) const {
+void RewardPanelController::Fly(const RewardElement& cell, Vec2 from) const {
   auto* bar = FindInScenes<TopBarController>();
   if (!bar) return;
+  bar->Release(cell);
   // Currency items were paid as currency, so they fly to its counter.
+  const KeyValue& reward = cell.reward;
   const ShownReward shown = ShownRewardOf(reward);
   if (const auto currency = CurrencyOfKey(shown.key))
     return bar->SpawnEarnEffect(*currency, Scattered(from), shown.amount, CounterOf(*currency));

@@ -47,7 +47,7 @@ class RewardPanelController : public Component {
  private:
   void Start() override;
   Routine CloseSequence();
-  void Fly(const KeyValue& reward, Vec2 from) const;
+  void Fly(const RewardElement& cell, Vec2 from) const;
 
   std::vector<Ref<RewardElement>> activeRewardElements;
   Pack pack;

@@ -34,9 +34,7 @@ void TopBarController::Handle(const Message& message) {
 
 void TopBarController::UpdateStatus() {
   levelText->SetText(Store().Level());
-  goldText->SetText(Store().Gold());
-  rubyText->SetText(Store().Gem());
-  ShowEnergy();
+  ShowCounters();
   TaskLevelProgress->fillAmount = 1 - Store().GetTaskLevelProgress();
   effCanLevelUp->SetActive(TaskLevelProgress->fillAmount == 0);
 }
@@ -45,7 +43,34 @@ void TopBarController::ShowEnergy() {
   const bool unlimited = Store().IsUnlimitedEnergy();
   energyIcon->SetSprite(imageEneryIcons[unlimited ? 1 : 0]);
   buyEnergyIcon->SetActive(!unlimited);
-  energyText->SetText(EnergyCounterText());
+  energyText->SetText(unlimited ? EnergyCounterText() : std::to_string(Shown(Currency::Energy)));
+}
+
+void TopBarController::ShowCounters() {
+  goldText->SetText(Shown(Currency::Coin));
+  rubyText->SetText(Shown(Currency::Gem));
+  ShowEnergy();
+}
+
+int TopBarController::Shown(Currency currency) {
+  std::erase_if(held, [](const Held& entry) { return !entry.owner || *entry.amount <= 0; });
+  double back = 0;
+  for (const Held& entry : held)
+    if (entry.currency == currency) back += *entry.amount;
+  const int value = currency == Currency::Coin  ? Store().Gold()
+                    : currency == Currency::Gem ? Store().Gem()
+                                                : Store().Energy();
+  return static_cast<int>(std::round(value - back));
+}
+
+void TopBarController::Hold(Currency currency, int amount, const Component& owner) {
+  held.push_back({currency, std::make_shared<double>(amount), Ref<const Component>(owner)});
+  ShowCounters();
+}
+
+void TopBarController::Release(const Component& owner) {
+  std::erase_if(held, [&owner](const Held& entry) { return entry.owner.Get() == &owner; });
+  ShowCounters();
 }
 
 std::string EnergyCounterText() {
@@ -81,7 +106,7 @@ void TopBarController::TickEnergy() {
   if (Store().UnlimitedEnergyDuration() > 0)
     Store().SetUnlimitedEnergyTimeStamp(std::min(now, Store().UnlimitedEnergyTimeStamp() + passed));
   ShowEnergy();
-  const auto secondsLeft = Store().RegenerateEnergy(now, DataController::EnergyDriver::TopBar);
+  const auto secondsLeft = Store().RegenerateEnergy(DataController::EnergyDriver::TopBar);
   UpdateTextEnergyCountTime(secondsLeft.has_value(), ToolHelper::GetTextTime(secondsLeft.value_or(0), true));
 }
 

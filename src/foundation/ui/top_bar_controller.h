@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/core/template.h"
@@ -51,6 +52,11 @@ class TopBarController : public Component, public IMessageHandle {
   /// opens.
   static bool ShopIsOpen();
 
+  /// Keeps an amount that has been paid but not yet collected off its counter, for as long as `owner` lives or until
+  /// `Release`; a flight holds its own amount until it has counted in.
+  void Hold(Currency currency, int amount, const Component& owner);
+  void Release(const Component& owner);
+
   // The flights only animate: change the value first. Points are in world units. Without `desPos` they go to this
   // bar, with a sound.
   void SpawnEarnEffect(Currency currency, Vec2 spawnPos, int amount, std::optional<Vec2> desPos = {});
@@ -64,6 +70,19 @@ class TopBarController : public Component, public IMessageHandle {
   void Update() override;
   void TickEnergy();
   void ShowEnergy();
+  void ShowCounters();
+  /// The value less what is held back.
+  int Shown(Currency currency);
+  /// Counts a flight's amount in as it lands.
+  void CountIn(Currency currency, int amount);
+
+  struct Held {
+    Currency currency;
+    /// A flight's share falls to nothing as it counts in.
+    std::shared_ptr<double> amount;
+    Ref<const Component> owner;
+  };
+  std::vector<Held> held;
 
   double timeStamp = 0;
   double notiTimeStamp = 0;

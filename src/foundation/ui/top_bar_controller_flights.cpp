@@ -22,16 +22,20 @@ Vec2 Destination(const std::optional<Vec2>& asked, Node& ownTarget, const char* 
   return ownTarget.Center();
 }
 
-// The total is read at every step, so that a count overtaken by a purchase still ends on the truth.
-void CountUp(Text& counter, int (DataController::*total)(), const std::function<bool()>& shows = nullptr) {
-  const double from = ParseNumber<int>(counter.GetText()).value_or((Store().*total)());
-  const auto show = [&counter, from, total, shows](float t) {
-    if (!shows || shows()) counter.SetText(static_cast<int>(std::lerp(from, (Store().*total)(), t)));
-  };
-  tween::Progress(counter.GetNode(), kCountSeconds, show).SetDelay(kCountDelay);
-}
-
 }  // namespace
+
+// The counter shows the value less what is still held, so that a purchase or a message meanwhile shows at once and the
+// count still ends on the truth.
+void TopBarController::CountIn(Currency currency, int amount) {
+  if (amount <= 0) return;
+  const auto left = std::make_shared<double>(amount);
+  held.push_back({currency, left, Ref<const Component>(*this)});
+  ShowCounters();
+  tween::Progress(GetNode(), kCountSeconds, [this, left, amount](float t) {
+    *left = amount * (1.0 - t);
+    ShowCounters();
+  }).SetDelay(kCountDelay);
+}
 
 void FlyProps(const Template& prop, Vec2 spawnPos, Vec2 desPos, int amount) {
   // The bends are drawn for a landscape's worth of room; at a third they stay on a portrait screen.
@@ -56,17 +60,17 @@ void TopBarController::SpawnEarnEffect(Currency currency, Vec2 spawnPos, int amo
 
 void TopBarController::SpawnEarnGoldEffect(Vec2 spawnPos, int amount, std::optional<Vec2> desPos) {
   FlyProps(goldPropTemplate, spawnPos, Destination(desPos, *tfGold, "sfx_collect_coins"), amount);
-  CountUp(*goldText, &DataController::Gold);
+  CountIn(Currency::Coin, amount);
 }
 
 void TopBarController::SpawnEarnRubyEffect(Vec2 spawnPos, int amount, std::optional<Vec2> desPos) {
   FlyProps(rubyPropTemplate, spawnPos, Destination(desPos, *tfRuby, "sfx_collect_gems"), amount);
-  CountUp(*rubyText, &DataController::Gem);
+  CountIn(Currency::Gem, amount);
 }
 
 void TopBarController::SpawnEarnEnergyEffect(Vec2 spawnPos, int amount, std::optional<Vec2> desPos) {
   FlyProps(energyPropTemplate, spawnPos, Destination(desPos, *tfEnergy, "sfx_collect_energy"), amount);
-  CountUp(*energyText, &DataController::Energy, [] { return !Store().IsUnlimitedEnergy(); });
+  CountIn(Currency::Energy, amount);
 }
 
 void TopBarController::SpawnEarnUnlimitedEnergyEffect(Vec2 spawnPos, int amount, std::optional<Vec2> desPos) {

@@ -49,7 +49,14 @@ const DailyGameTask* DailyTasksManager::GetDailyGameTaskData(const std::string& 
   return nullptr;
 }
 
+bool DailyTasksManager::IsNewDay() const {
+  const GameData& record = Store().GetGameData();
+  const int day = record.DayOfDailyReset != 0 ? record.DayOfDailyReset : ToolHelper::DayOf(record.SaveTime);
+  return day < ToolHelper::Today();
+}
+
 void DailyTasksManager::ResetNewDayData() {
+  Store().GetGameData().DayOfDailyReset = ToolHelper::Today();
   Store().GetGameData().BuyEnergyByGem = 0;
   ResetDailyTask();
   DailyMissionsController::Instance().ReSetDailyMissions();

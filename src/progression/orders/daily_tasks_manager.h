@@ -21,7 +21,10 @@ class DailyTasksManager : public Singleton<DailyTasksManager> {
 
   void PrepareGameData();
   const DailyGameTask* GetDailyGameTaskData(const std::string& TaskID) const;
-  /// Renews the energy price, the daily orders and the missions.
+  /// Whether the record's daily data belongs to a date before today. A restore from the backup or a save does not
+  /// change that date, only the reset does.
+  bool IsNewDay() const;
+  /// Renews the energy price, the daily orders and the missions, for today.
   void ResetNewDayData();
   void ResetDailyTask();
   /// Gives an order to each group that has none.

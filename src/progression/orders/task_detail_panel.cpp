@@ -13,6 +13,7 @@
 #include "foundation/ui/popup.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "foundation/ui/tutorial_start.h"
+#include "foundation/ui/ui_controller.h"
 #include "platform/analytics.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/daily_missions_controller.h"
@@ -69,6 +70,9 @@ void TaskDetailPanel::CompleteOrder() {
   SetEarlyGeneratorCharges(task.TaskID);
   CountMission(Mission::FinishOrder);
   for (int i = 0; i < std::ssize(task.Rewards); ++i) PayAndFly(task.Rewards[i], rewards->Child(i).Center());
+  // As on the board: the served order fills a step of the level, which a level task with nothing to pay shows alone.
+  PlaySound("sfx_order_done");
+  UIController::Instance().SpawnRewardExp(*claimBtn, true);
   Store().SaveData(false);
 }
 

@@ -9,6 +9,11 @@ void PlayTimer::MarkAdPause() {
   if (isApplicationPaused) BeginAdPause();
 }
 
+void PlayTimer::OnApplicationResume() {
+  isMarkApplicationPause = false;
+  if (!isApplicationPaused) CaculaTimePause();
+}
+
 void PlayTimer::OnAppPause(bool pause) {
   isApplicationPaused = pause;
   VekDuration::OnAppPause(pause);
@@ -38,12 +43,20 @@ int VekSessionTime::GetDuration() {
   return timer.End(key) + timer.TakePauseTime();
 }
 
-bool VekSessionTime::IsFirstSessionTime() {
-  constexpr const char* kMarker = "is_first_session_time";
-  if (Prefs().HasKey(kMarker)) return false;
-  Prefs().SetInt(kMarker, 0);
-  return true;
+namespace {
+
+constexpr const char* kFirstSessionMarker = "is_first_session_time";
+
+}  // namespace
+
+void VekLevelDuration::StartLevel(const Key& level) {
+  VekLevelDuration& timer = GetInstance();
+  if (!timer.Exist(level)) timer.Start(level);
 }
+
+bool VekSessionTime::IsFirstSessionTime() { return !Prefs().HasKey(kFirstSessionMarker); }
+
+void VekSessionTime::SpendFirstSessionTime() { Prefs().SetInt(kFirstSessionMarker, 0); }
 
 void VekSessionTime::OnLoadGame() {
   VekDuration::OnLoadGame();
@@ -55,11 +68,6 @@ int VekTotalTimePlay::GetDuration(const Key& wanted) {
   const int seconds = VekDuration::GetDuration(key) + TakePauseTime();
   Set(key, seconds);
   return seconds;
-}
-
-void VekTotalTimePlay::OnApplicationResume() {
-  isMarkApplicationPause = false;
-  if (!isApplicationPaused) CaculaTimePause();
 }
 
 void VekTotalTimePlay::OnLoadGame() {

@@ -15,7 +15,9 @@ struct SingleTimer {
 struct VekLevelDuration : VekDuration, SingleTimer<VekLevelDuration> {
   VekLevelDuration() : VekDuration("vek_level_duration", VekDurationMode::SingleKey, true) {}
 
-  static void StartLevel(const Key& level) { GetInstance().Start(level); }
+  /// A level is timed from its first start: a start of the level already timed, also after a relaunch, goes on
+  /// counting.
+  static void StartLevel(const Key& level);
   static int EndLevel(const Key& level) { return GetInstance().End(level); }
 };
 
@@ -51,6 +53,8 @@ class PlayTimer : public VekDuration {
  public:
   /// The next pause, or the present one, is an advertisement.
   void MarkAdPause();
+  /// The advertisement has closed: a mark that no pause took is dropped, so the next pause counts as an ordinary one.
+  void OnApplicationResume();
   void OnAppPause(bool pause) override;
 
  protected:
@@ -81,8 +85,9 @@ class VekSessionTime : public PlayTimer, public SingleTimer<VekSessionTime> {
   static void Restart();
   /// Also closes the session, until the next `Restart`.
   static int GetDuration();
-  /// True once in the life of the preferences.
+  /// True until a report of the first session has been accepted.
   static bool IsFirstSessionTime();
+  static void SpendFirstSessionTime();
   void OnLoadGame() override;
 
  private:
@@ -95,8 +100,6 @@ class VekTotalTimePlay : public PlayTimer, public SingleTimer<VekTotalTimePlay> 
 
   static int GetTotalTimePlay() { return GetInstance().GetDuration(key); }
   int GetDuration(const Key& wanted) override;
-  /// The advertisement has closed.
-  void OnApplicationResume();
   void OnLoadGame() override;
 
  private:

@@ -41,12 +41,6 @@ std::vector<CounterItem> SummedByName(const std::vector<CounterItem>& counters) 
   return sums;
 }
 
-DateTime ToUtc(DateTime local) {
-  // The two readings are a moment apart, and every zone's offset is whole minutes.
-  const double offset = std::round((DateTime::Now() - DateTime::UtcNow()) / kSecondsPerMinute) * kSecondsPerMinute;
-  return local.AddSeconds(-offset);
-}
-
 }  // namespace
 
 EventRoutes VekAnalytics::InitEventType() {
@@ -182,12 +176,13 @@ void VekAnalytics::CounterLog(const std::vector<CounterItem>& counters, Text cou
 
 void VekAnalytics::NotificationLocalClickLog(Text channelId, Text notificationId, Text data, Text title,
                                              std::optional<DateTime> deliverTime) {
-  LogEvent("notification_local_click", {{"channelId", channelId},
-                                        {"notificationId", notificationId},
-                                        {"data", data},
-                                        {"title", title},
-                                        {"pushTime", deliverTime ? std::to_string(ToTicks(ToUtc(*deliverTime))) : ""},
-                                        {"clickTime", ToTicks(DateTime::UtcNow())}});
+  LogEvent("notification_local_click",
+           {{"channelId", channelId},
+            {"notificationId", notificationId},
+            {"data", data},
+            {"title", title},
+            {"pushTime", deliverTime ? std::to_string(ToTicks(World::Current().wallClock.UtcOf(*deliverTime))) : ""},
+            {"clickTime", ToTicks(DateTime::UtcNow())}});
 }
 
 void VekAnalytics::TimePlayRealTimeLog(float timePlay) {
@@ -201,8 +196,12 @@ void VekAnalytics::SessionTimeLog(bool isNewUser) {
   const int duration = VekSessionTime::GetDuration();
   VekCoreBase* core = VekCoreBase::GetInstance();
   if (duration <= 0 || !core) return;
-  const bool isFirstReport = VekSessionTime::IsFirstSessionTime();
-  core->Send(core->Get(LogSessionTimeUrl(duration, isNewUser && isFirstReport)));
+  const bool isFirstReport = isNewUser && VekSessionTime::IsFirstSessionTime();
+  // A report that does not arrive, such as one made while logged out, leaves the first session to the next one.
+  const auto spend = [isFirstReport](const std::string&) {
+    if (isFirstReport) VekSessionTime::SpendFirstSessionTime();
+  };
+  core->Send(core->Get(LogSessionTimeUrl(duration, isFirstReport)), SuccessCallback<std::string>(spend));
 }
 
 std::string VekAnalytics::LogSessionTimeUrl(int duration, bool isFirstSessionTime) {

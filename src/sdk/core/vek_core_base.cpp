@@ -96,7 +96,10 @@ void VekCoreBase::MarkAdPause() {
   VekSessionTime::GetInstance().MarkAdPause();
 }
 
-void VekCoreBase::OnApplicationResume() { VekTotalTimePlay::GetInstance().OnApplicationResume(); }
+void VekCoreBase::OnApplicationResume() {
+  VekTotalTimePlay::GetInstance().OnApplicationResume();
+  VekSessionTime::GetInstance().OnApplicationResume();
+}
 
 bool VekCoreBase::IsAllowSendScore() const {
   return timeSendScore >= static_cast<float>(Constants::Current().DelayTimeSendScore);
