@@ -118,6 +118,9 @@ TEST_F(InfoBarTest, OffersWhatSuitsTheItemAndTheLevel) {
   driver->Tap("BtnRemove");
   EXPECT_EQ(IdAt("2_0"), kCocoa);
   driver->Tap("BtnSellConfirm");
+  EXPECT_EQ(IdAt("2_0"), kCocoa) << "a double tap confirms nothing";
+  driver->Wait(kit::OnceGuard::kShowSeconds);
+  driver->Tap("BtnSellConfirm");
   EXPECT_EQ(IdAt("2_0"), "");
 
   driver->Tap("0_0");
@@ -145,8 +148,10 @@ TEST_F(InfoBarTest, UndoesASaleOnlyForItsCoinsAndQueuesWhatFindsNoRoom) {
   EXPECT_EQ(Board().CurrentSelectedItem.Get(), &ViewAt("3_3"));
   EXPECT_EQ(Store().Gold(), 0);
 
+  driver->Wait(kit::OnceGuard::kShowSeconds);
   driver->Tap("BtnSell2");
   Board().SpawnItemController(kCone, *Board().GetItemHolder({3, 3}), {}, ITEM_STATUS::NONE);
+  driver->Wait(kit::OnceGuard::kShowSeconds);
   driver->Tap("BtnUndo");
   EXPECT_THAT(Store().GetGameData().ListItemInQueue, ElementsAre(item));
   EXPECT_THAT(Buttons(), IsEmpty());

@@ -12,6 +12,21 @@ constexpr Vec2 kButtonSize{196, 124};
 constexpr float kSlotSide = 118;
 constexpr TextStyle kDescription = kit::kCaption.Sized(28).Aligned(Align::Start);
 
+// The bar's actions hold one another only while they act on one item: another item's are free at once.
+class ReleasesOnAnotherItem : public Component {
+ public:
+  Ref<InfoDetailController> bar;
+  Ref<kit::OnceGuard> guard;
+
+ private:
+  void LateUpdate() override {
+    if (bar->iid == shown) return;
+    shown = bar->iid;
+    guard->Release();
+  }
+  ItemRecord shown;
+};
+
 struct ActionParts {
   kit::Part<Button> button;
   kit::Part<Text> title;
@@ -31,8 +46,9 @@ ActionParts ActionButton(Node& row, std::string name, kit::ButtonLook look, cons
   const bool hasValue = !valueName.empty();
   const auto value = kit::ButtonLabel(line, hasValue ? std::move(valueName) : "Value", look, 38);
   value.node.SetActive(hasValue);
-  // Each of the bar's actions spends or grants.
-  return {kit::Once(kit::Tappable(button, std::move(onClick))), title, value};
+  // Each of the bar's actions spends or grants, and the action that follows takes the tapped one's place: a sale's
+  // undo, or the sale of an item just freed. So they share one guard, and a double tap does one of them.
+  return {kit::Once(kit::Tappable(button, std::move(onClick)), *row.Get<kit::OnceGuard>()), title, value};
 }
 
 void AddItemArea(const Bar& bar) {
@@ -133,6 +149,9 @@ InfoDetailController& AddInfoBar(Node& place) {
   const auto row = kit::Row(place, "InfoDetailController", 10).Size(size.x, size.y).Padding({22, 12, 20, 22});
   kit::Background(row, "card");
   const Bar bar = row.With<InfoDetailController>();
+  const auto releases = row.With<ReleasesOnAnotherItem>();
+  releases->bar = bar;
+  releases->guard = row.With<kit::OnceGuard>();
   bar->rewardPanelTemplate = RewardPanelTemplate;
   AddItemArea(bar);
   AddSourceButtons(bar);

@@ -11,6 +11,11 @@ bool OnceGuard::AdmitClick() {
   return true;
 }
 
+void OnceGuard::Release() {
+  StopAllRoutines();
+  held = false;
+}
+
 Routine OnceGuard::HoldUntilShown(int popupsBefore) {
   co_await RealSeconds(kShowSeconds);
   while (PopupFrame::OpenCount() > popupsBefore) co_await NextFrame();
@@ -19,6 +24,11 @@ Routine OnceGuard::HoldUntilShown(int popupsBefore) {
 
 Part<Button> Once(const Part<Button>& button) {
   button.node.GetOrAdd<OnceGuard>();
+  return button;
+}
+
+Part<Button> Once(const Part<Button>& button, OnceGuard& shared) {
+  button.node.GetOrAdd<SharedOnce>().guard = Ref(shared);
   return button;
 }
 

@@ -16,6 +16,8 @@ class OnceGuard : public Component, public IClickGuard {
 
   bool AdmitClick() override;
   bool Held() const { return held; }
+  /// Frees the control at once, as when what it acts on changes.
+  void Release();
 
  private:
   void OnDisable() override { held = false; }
@@ -24,7 +26,19 @@ class OnceGuard : public Component, public IClickGuard {
   bool held = false;
 };
 
+/// Lets a control answer to a guard that it shares with others.
+class SharedOnce : public Component, public IClickGuard {
+ public:
+  Ref<OnceGuard> guard;
+
+  bool AdmitClick() override { return !guard || guard->AdmitClick(); }
+};
+
 /// Puts the guard on a control that spends or grants.
 Part<Button> Once(const Part<Button>& button);
+
+/// Puts one guard on controls that take each other's place: a control that appears where a tapped one stood takes no
+/// tap until the result of that tap has been shown.
+Part<Button> Once(const Part<Button>& button, OnceGuard& shared);
 
 }  // namespace tavora::kit

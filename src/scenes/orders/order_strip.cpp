@@ -126,8 +126,10 @@ Node& BuildCard(const Card& card, const char* picture) {
       kit::Once(kit::TextButton(face, "BtnFinish", "txt_serve", card.Bind(&NewTaskUIItemController::OnBtnFinishClick)));
   card->BtnFinish = serve.Padding({20, 0, 20, 12}).AlongBottom({16, -2}).Height(88);
   AddRewards(card, face);
+  // A finished card leaves at once and the next one slides under the finger, so the cards share the guard.
   card->BtnFastFinish = kit::Once(kit::IconButton(card, "BtnFastFinish", "icon_wrench", 72,
-                                                  card.Bind(&NewTaskUIItemController::OnBtnFastFinishClick)))
+                                                  card.Bind(&NewTaskUIItemController::OnBtnFastFinishClick)),
+                                  card.node.Parent()->GetOrAdd<kit::OnceGuard>())
                             .Pin(kit::kBottomRight, {0, kCounterTop + 30});
   card->sfx_task_can_done = "sfx_task_can_done";
   return face;
