@@ -16,6 +16,12 @@ class SharedValue {
     const std::lock_guard lock(mutex);
     return value;
   }
+  /// What `question` says of the value, without copying it: the frame asks this, and must not allocate.
+  template <class Question>
+  bool Holds(Question question) const {
+    const std::lock_guard lock(mutex);
+    return question(value);
+  }
   void Set(T next) {
     const std::lock_guard lock(mutex);
     value = std::move(next);

@@ -87,7 +87,9 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   bool EnableLogError() const { return enableLogError; }
 
   // What the last login said.
-  bool IsLoggedIn() const { return !vekToken.Get().empty(); }
+  bool IsLoggedIn() const {
+    return vekToken.Holds([](const std::string& token) { return !token.empty(); });
+  }
   const std::string& UserId() const { return userId; }
   bool IsNewUser() const { return isNewUser; }
   bool IsAllowTracking() const { return isAllowTracking; }
