@@ -11,6 +11,7 @@
 #include "progression/orders/new_task_ui_controller.h"
 #include "progression/orders/new_task_ui_item_controller.h"
 #include "progression/orders/order_rules.h"
+#include "scenes/kit/once.h"
 #include "support/board_invariant.h"
 
 namespace tavora {
@@ -152,7 +153,10 @@ class Playthrough : public PlayTest {
         if (Select(move.item)) TapSoon({"BtnOpenChest"});
         break;
       case BoardMove::Discard:
-        if (Select(move.item) && TapSoon({"BtnSell2", "BtnSell", "BtnRemove"})) TapFirstOf({"BtnSellConfirm"});
+        if (!Select(move.item) || !TapSoon({"BtnSell2", "BtnSell", "BtnRemove"})) break;
+        // The confirmation takes the removal's place, and so takes no tap before the removal has been seen.
+        driver->Wait(kit::OnceGuard::kShowSeconds);
+        TapFirstOf({"BtnSellConfirm"});
         break;
       case BoardMove::TakeFromQueue:
         TapSoon({"ItemInQueue"});
