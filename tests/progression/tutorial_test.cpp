@@ -327,7 +327,8 @@ TEST_F(TutorialTest, TheMissionTutorialPointsAtTheMissionThatIsDone) {
   const Node& claim = *driver->Get(fmt::format("Mission{}", kMerges)).Find("btnClaim");
   EXPECT_TRUE(HandCovers(claim));
   EXPECT_EQ(Follow(), "tut_mission_claim");
-  EXPECT_EQ(missions.Progress(kMerges), DailyMissionsController::kClaimed);
+  // The restart made a new world, with a controller of its own.
+  EXPECT_EQ(DailyMissionsController::Instance().Progress(kMerges), DailyMissionsController::kClaimed);
 }
 
 TEST_F(TutorialTest, TheLastPieceOfTheCafeBringsTheSecondStory) {
