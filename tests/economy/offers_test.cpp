@@ -15,14 +15,26 @@
 namespace tavora {
 namespace {
 
-using Offers = ShopTest;
-
 // A relax corner whose steps pay these coins.
 std::string CoinLadder(std::initializer_list<const char*> coins) {
   Packs ladder;
   for (const char* amount : coins) ladder.packs.push_back({.Items = {{"Coin", amount}}});
   return json::Dump(ladder);
 }
+
+class Offers : public ShopTest {
+ protected:
+  /// A ladder of coin steps, opened with no coins in hand, and its first video watched and collected.
+  void StartWithTheFirstRelaxStepWatched(std::initializer_list<const char*> steps) {
+    SetTable("relax_corner", CoinLadder(steps));
+    Start();
+    Store().SetGold(0);
+    Press("RightIcons", "RelaxCornerIcon");
+    Press("RelaxCorner", "watchAdsBtn");
+    FinishVideo();
+    CloseRewards();
+  }
+};
 
 TEST_F(Offers, TheStarterOfferMovesToItsSecondPackAndEndsWhenBought) {
   Start(3);
@@ -154,13 +166,7 @@ TEST_F(Offers, BuyingTheRestOfTheLadderPaysOnlyWhatIsLeft) {
 
 // The step is the one due when the video pays: a day that turns meanwhile starts the ladder again.
 TEST_F(Offers, TheRelaxCornerPaysTheStepDueWhenItsVideoEnds) {
-  SetTable("relax_corner", CoinLadder({"1", "20", "300"}));
-  Start();
-  Store().SetGold(0);
-  Press("RightIcons", "RelaxCornerIcon");
-  Press("RelaxCorner", "watchAdsBtn");
-  FinishVideo();
-  CloseRewards();
+  StartWithTheFirstRelaxStepWatched({"1", "20", "300"});
   ASSERT_TRUE(
       driver->WaitUntil([&] { return driver->Find("watchAdsBtn"); }, Ads().GetAdsCooldownSecond("Ad_Relax") + 3));
   Store().SetGold(0);
@@ -175,13 +181,7 @@ TEST_F(Offers, TheRelaxCornerPaysTheStepDueWhenItsVideoEnds) {
 }
 
 TEST_F(Offers, TheRestBoughtButPaidOnlyAtTheNextLaunchPaysWhatWasLeftAndEndsTheLadder) {
-  SetTable("relax_corner", CoinLadder({"1", "20", "300", "4000"}));
-  Start();
-  Store().SetGold(0);
-  Press("RightIcons", "RelaxCornerIcon");
-  Press("RelaxCorner", "watchAdsBtn");
-  FinishVideo();
-  CloseRewards();
+  StartWithTheFirstRelaxStepWatched({"1", "20", "300", "4000"});
   Press("RelaxCorner", "buyRestBtn");
   static_cast<StandInStore&>(Service<InAppStore>()).stalled = true;
   ConfirmPurchase();
