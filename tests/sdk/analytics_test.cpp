@@ -250,11 +250,18 @@ TEST_F(AnalyticsTest, TheFirstSessionIsSpentOnlyByAReportThatArrives) {
   server.Answer(kSessionTimePath, {500});
   driver->Wait(2);
   driver->Away(10);
+  // The report of the pause may still be on its way: the server must have refused it before it answers again.
+  const auto reports = [&](size_t count) {
+    return driver->WaitUntil([&] { return SessionReports().size() == count; }, 5);
+  };
+  ASSERT_TRUE(reports(1));
   server.Intercept(nullptr);
   driver->Wait(4);
   driver->Away(10);
+  ASSERT_TRUE(reports(2));
   driver->Wait(1);
   driver->Away(10);
+  ASSERT_TRUE(reports(3));
   EXPECT_THAT(SessionReports(), ElementsAre("2 True", "4 True", "1 False"));
 }
 
