@@ -193,7 +193,7 @@ TEST_F(Stage, PeopleWalkRoundOneAnotherAndStillArrive) {
       {"the heroine crosses a resting guest", {{&heroine, near, far}, {guests[0], halfway, halfway, kStepsAside}}},
       {"two guests meet head on", {{guests[1], near, far, {}}, {guests[2], far, near, {}}}},
       {"the heroine meets a guest head on", {{&heroine, far, near}, {guests[0], near, far, {}}}},
-      {"a guest catches up with another", {{guests[0], quarter, far}, {guests[1], near, halfway, 0.1f, 3.0f}}},
+      {"a guest catches up with another", {{guests[0], quarter, far, {}}, {guests[1], near, halfway, 0.1f, 3.0f}}},
       {"a guest walks to where the heroine stands",
        {{&heroine, far, far}, {guests[1], near, far, kPersonalSpace + 0.3f}}},
   };

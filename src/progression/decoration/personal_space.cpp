@@ -14,8 +14,10 @@ namespace {
 constexpr float kRingStep = 0.25f;
 constexpr float kFarthestRing = 3;
 constexpr int kDirections = 16;
-/// Long enough for most people to pass, short enough that nobody seems stuck.
-constexpr float kPatienceSeconds = 1;
+/// How long the heroine lets someone hold her before she asks them to step aside: long enough for most people to pass,
+/// short enough that she never seems stuck. Each guest waits a little longer than the one before it, so that two who
+/// hold each other do not both ask at once.
+constexpr float kLeastPatienceSeconds = 0.5f, kPatiencePerPlaceSeconds = 0.1f;
 
 /// The turns a step tries, as cosine and sine, smallest first and to the right before the left, so that two who meet
 /// head on both step to their right.
@@ -104,8 +106,9 @@ bool PersonalSpace::MakeWay(const PathFollower& asker) {
 
 Vec2 PersonalSpace::Guard(Vec2 from, Vec2 to) {
   const std::optional<size_t> blocker = InTheWay(from, to);
+  // Time held counts down while it walks freely, so that one who keeps catching up with someone slower is held too.
   if (!blocker) {
-    heldSeconds = 0;
+    heldSeconds = std::max(0.0f, heldSeconds - Time().delta);
     return to;
   }
   blockedBy = *blocker;
@@ -140,7 +143,8 @@ bool PersonalSpace::StandsOnGoal(const PathFollower& other) const {
   return other.Heading() == Vec2{0} && goal && glm::distance(other.GetNode().Position(), *goal) < kPersonalSpace;
 }
 
-// Those earlier in the list wait longer, up to twice as long as the last.
-float PersonalSpace::Patience() const { return kPatienceSeconds * (1 + 1 / (1 + static_cast<float>(index))); }
+float PersonalSpace::Patience() const {
+  return kLeastPatienceSeconds + kPatiencePerPlaceSeconds * static_cast<float>(index);
+}
 
 }  // namespace tavora

@@ -22,8 +22,8 @@ std::optional<Vec2> FreeSpotNear(const WalkGrid& grid, Vec2 spot, const std::vec
 /// Keeps a walker out of everyone else's personal space. A step that would come too near someone turns aside, or
 /// waits where no turn is free. One held for longer than its patience looks for a way round everyone as they stand;
 /// where there is none, whoever stands in its way steps aside if it can, and otherwise it gives up its walk where it
-/// is. Someone standing on its goal ends the patience at once. Those earlier in `people` are more patient, so that of
-/// two who hold each other in an aisle the later gives up first and can then step aside for the other.
+/// is. Someone standing on its goal ends the patience at once. Those later in `people` are more patient, so that of two
+/// who hold each other in an aisle one asks first and the other steps aside.
 class PersonalSpace : public Component {
  public:
   /// Everyone in the restaurant, the heroine first; shared by all.
