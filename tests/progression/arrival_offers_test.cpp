@@ -99,5 +99,21 @@ TEST_F(ArrivalOffers, AnOfferDueOverThePlayersPanelWaitsForTheNextArrival) {
   EXPECT_THAT(Opening(1, arrive), ElementsAre("StarterPackPanel"));
 }
 
+// The remove-ads offer that follows an order served in the restaurant waits, when the arrival has had its offer.
+TEST_F(ArrivalOffers, AnOrderServedAfterTheArrivalsOfferOpensNoSecond) {
+  StartQuietly(6, [](GameData& record) { record.IIDOnBoard = {Item("2_1_5", 1, 0)}; });
+  Ads().ShowStarter = true;
+  Prefs().SetString("StarterPackAfterBFM", "0");
+  const Action arrive = [] { Send(RuxMessageType::OnLoadingCompleted); };
+  EXPECT_THAT(Opening(1, arrive), ElementsAre("StarterPackPanel"));
+  Close("StarterPackPanel");
+  Prefs().DeleteKey("remove_ads_popup_timestamp");
+  Furniture().ShowTaskDetail(*Store().GetGameTaskData("0_1_13"));
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap("claimBtn"); }, 5));
+  EXPECT_THAT(Opening(3, [&] { driver->Tap("claimBtn"); }), IsEmpty());
+  EXPECT_TRUE(Store().IsDoneTask("0_1_13"));
+  EXPECT_THAT(Opening(1, arrive), ElementsAre("RemoveAdsPopup")) << "it was not lost";
+}
+
 }  // namespace
 }  // namespace tavora
