@@ -1,4 +1,6 @@
 #include "economy/ads/ads_controller.h"
+#include "economy/shop/shop_panel_controller.h"
+#include "economy/shop/shop_rules.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/ui/popup.h"
 #include "progression/decoration/decoration_skin_panel.h"
@@ -97,6 +99,17 @@ TEST_F(ArrivalOffers, AnOfferDueOverThePlayersPanelWaitsForTheNextArrival) {
   EXPECT_THAT(Opening(2, [&] { Close("SettingPanel"); }), IsEmpty())
       << "the offer belongs to an arrival, not to the close of the player's panel";
   EXPECT_THAT(Opening(1, arrive), ElementsAre("StarterPackPanel"));
+}
+
+TEST_F(ArrivalOffers, TheShopThatALaunchOpensIsFollowedByNoCorner) {
+  StartQuietly(6);
+  Store().FirstCheckOpen = true;
+  Prefs().DeleteKey("Ad_EnergyChest_1");
+  EXPECT_THAT(Opening(1, [] { Send(RuxMessageType::OnLoadingCompleted); }), ElementsAre("ShopPanel"));
+  EXPECT_THAT(Opening(2, [&] { Close("ShopPanel"); }), IsEmpty());
+  GoTo(kMergeScene);
+  EXPECT_THAT(Opening(2, [] { OpenShop(shop_tab::kGems); }), ElementsAre("ShopPanel"));
+  EXPECT_THAT(Opening(2, [&] { Close("ShopPanel"); }), ElementsAre("RelaxCorner")) << "a new arrival's offer";
 }
 
 // The remove-ads offer that follows an order served in the restaurant waits, when the arrival has had its offer.
