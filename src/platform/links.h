@@ -1,4 +1,4 @@
-// Opens web pages and mail outside the game.
+// Opens web pages, mail and the store outside the game.
 #pragma once
 
 #include <string>
@@ -14,6 +14,13 @@ class Links {
   /// Whether a link of this scheme, such as "market", leads anywhere here.
   virtual bool Opens(std::string_view scheme) = 0;
 };
+
+/// The link to an application's page in the store.
+std::string StoreLink(std::string_view applicationId);
+bool IsStoreLink(std::string_view link);
+/// In the store where the system opens store links; else the store's web page of the same application, so that a
+/// desktop leads somewhere too.
+void OpenStoreLink(const std::string& link);
 
 /// Hands a link to the system; without a window it only records it.
 class SystemLinks : public Links {

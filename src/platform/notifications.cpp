@@ -67,6 +67,7 @@ void StandInNotifications::Show(const Notification& notification) {
   banner->onAccept.Subscribe(*this, [this, notification] {
     opened = notification;
     banner->Close();
+    onOpened();
   });
   banner->Invoke(RealSeconds(kBannerSeconds), [shown = banner] { shown->Close(); });
 }

@@ -62,6 +62,9 @@ class Notifications {
   virtual std::optional<Notification> LastOpened() const = 0;
   virtual bool HasPermission(const std::string& permission) const = 0;
   virtual void RequestPermission(const std::string& permission) = 0;
+
+  /// A tap on a notification brought the running game forward: `LastOpened` is now that one.
+  Event<> onOpened;
 };
 
 class StandInNotifications : public Notifications, public System {

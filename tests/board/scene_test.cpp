@@ -160,5 +160,39 @@ TEST_F(BoardSceneTest, EveryCellOfAFullBoardCanBeTappedOnEveryShapeOfScreen) {
   }
 }
 
+// On a landscape window the board stands beside the counter and grows to the screen's height, so that it and the
+// info bar, side by side, leave no wide band of the window empty; merging still works there.
+TEST_F(BoardSceneTest, AWideWindowGrowsTheBoardBesideTheCounter) {
+  constexpr float kLeastHeightShare = 0.55f, kLeastWidthShare = 0.85f;
+  for (const Vec2 size : {Vec2{1440, 810}, Vec2{1440, 1080}, Vec2{960, 540}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.size = size;
+    if (driver) Quit();
+    Open(FilledAround({{kCone, 0, 0}, {kCone, 8, 6}}));
+    const Rect board = driver->Get("Board").ScreenRect();
+    const Rect infoBar = driver->Get("InfoBarPlace").ScreenRect();
+    EXPECT_GE(board.Size().y / size.y, kLeastHeightShare);
+    EXPECT_LE(infoBar.max.x, board.min.x) << "the info bar stands beside the board";
+    EXPECT_GE((board.Size().x + infoBar.Size().x) / size.x, kLeastWidthShare);
+    EXPECT_LE(driver->Get("OrderStrip").ScreenRect().max.x, board.min.x + 1);
+    EXPECT_GE(board.min.y, driver->Get("BottomRow").ScreenRect().max.y);
+    for (const Ref<IHolder>& cell : Board().ItemHolders) EXPECT_TRUE(driver->CanTap(cell->GetTransform()));
+
+    driver->Drag("0_0", "8_6");
+    driver->Wait(0.5);
+    EXPECT_EQ(IdAt("8_6"), kPop);
+    Shot(fmt::format("board_wide_{}x{}", size.x, size.y));
+  }
+
+  // The window may turn while the board shows; the board then goes back under the counter.
+  Screen().size = {540, 960};
+  driver->Wait(0.1);
+  const Rect board = driver->Get("Board").ScreenRect();
+  EXPECT_NEAR(board.Size().x, 540, 1);
+  EXPECT_LE(board.max.y, driver->Get("OrderStrip").ScreenRect().min.y);
+  EXPECT_GE(board.min.y, driver->Get("InfoBarPlace").ScreenRect().max.y);
+  for (const Ref<IHolder>& cell : Board().ItemHolders) EXPECT_TRUE(driver->CanTap(cell->GetTransform()));
+}
+
 }  // namespace
 }  // namespace tavora

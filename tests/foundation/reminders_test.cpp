@@ -1,4 +1,5 @@
 #include "platform/notifications.h"
+#include "sdk/sdk_fixture.h"
 #include "support/game_fixture.h"
 
 namespace tavora {
@@ -94,6 +95,39 @@ TEST_F(RemindersTest, EachDueReminderShowsInTurnWhileRunningAfterThePlayerWasAwa
   plan(5, 90);
   Restart(300);
   EXPECT_THAT(shown(20), ElementsAre("Reminder 4", "Reminder 5")) << "at launch";
+}
+
+// The energy reminder, planned in the restaurant, falls due on the board, in two languages; each tap on its banner
+// opens the game from it, as a tap on a phone's notification does.
+TEST_F(RemindersTest, ATapOnADueReminderReportsItAndPutsItAway) {
+  const Path serverFolder = DataPath() / "server";
+  std::filesystem::create_directories(serverFolder);
+  const vek::TestServer server(serverFolder);
+  options.game.backendUrl = server.Url();
+  StartAtLevel(3);
+  driver->Wait(kUntilPlanned);
+  Lines clicks;
+  for (const char* language : {"EN", "JP"}) {
+    Locale().SetLanguage(language);
+    GoTo(kMergeScene);
+    Store().AddEnergy(DataController::ENERGY_MAX - 1 - Store().Energy(), false);
+    GoTo(kDecorationScene);
+    driver->Wait(DataController::ENERGY_COOLDOWN - 10);
+    GoTo(kMergeScene);
+    ASSERT_TRUE(
+        driver->WaitUntil([&] { return driver->Find("NotificationBanner"); }, DataController::ENERGY_COOLDOWN + 5));
+    driver->Wait(1);
+    EXPECT_EQ(driver->TextOf("NotificationBanner/Lines/title"), Tr("txt_Noti_EnergyFull_title"));
+    clicks.push_back("channelId=reminder_channel1 notificationId=1 data= title=" + Tr("txt_Noti_EnergyFull_title"));
+    Shot(fmt::format("reminder_banner_{}", language));
+    driver->Tap("NotificationBanner");
+    EXPECT_FALSE(driver->Find("NotificationBanner")) << "the banner goes at once";
+  }
+  ASSERT_TRUE(driver->WaitUntil([&] { return server.Events("notification_local_click").size() == 2; }, 5));
+  Lines reported;
+  for (const vek::EventItem& click : server.Events("notification_local_click"))
+    reported.push_back(vek::Describe(click).substr(0, clicks.at(reported.size()).size()));
+  EXPECT_EQ(reported, clicks);
 }
 
 TEST_F(RemindersTest, TheChannelsCarryTheirSettings) {

@@ -4,7 +4,6 @@
 #include "foundation/account/login_panel_controller.h"
 #include "foundation/core/audio_controller.h"
 #include "platform/links.h"
-#include "progression/decoration/main_menu_state.h"
 #include "support/game_fixture.h"
 #include "support/play_state.h"
 
@@ -104,26 +103,35 @@ TEST_F(SettingsTest, FiveStarsLeadToTheStoreAndFewerToFeedback) {
   EXPECT_FALSE(driver->Find("RateUsPanel"));
 }
 
-TEST_F(SettingsTest, ClosingTheRatingAtLevelFourOffersTheStarterPack) {
+// The offer waits for the panels that the player has up, and is the arrival's one offer.
+TEST_F(SettingsTest, ClosingTheRatingAtLevelFourOffersTheStarterPackOnceTheSettingsClose) {
   for (const int level : {4, 5}) {
     StartAtLevel(level);
     OpenSettings();
     TapAndWait("BtnRateUs");
     TapAndWait("RateUsPanel/Body/BtnClose");
+    EXPECT_FALSE(driver->Find("StarterPackPanel")) << "over the settings";
+    TapAndWait("SettingPanel/Body/BtnClose");
     EXPECT_EQ(driver->Find("StarterPackPanel") != nullptr, level == 4) << "at level " << level;
     if (level == 4) {
       TapAndWait("StarterPackPanel/Body/BtnClose");
+      OpenSettings();
+      TapAndWait("BtnRateUs");
+      TapAndWait("RateUsPanel/Body/BtnClose");
+      TapAndWait("SettingPanel/Body/BtnClose");
+      EXPECT_FALSE(driver->Find("StarterPackPanel")) << "a second time on one arrival";
+
+      GoTo(kMergeScene);
+      GoTo(kDecorationScene);
+      OpenSettings();
       TapAndWait("BtnRateUs");
       driver->Tap("Star3");
       TapAndWait("feedBackBtn");
       EXPECT_TRUE(driver->Find("FeedbackPanel"));
-      EXPECT_FALSE(driver->Find("StarterPackPanel")) << "over the feedback the player chose";
       TapAndWait("FeedbackPanel/Body/BtnClose");
+      EXPECT_FALSE(driver->Find("StarterPackPanel")) << "over the feedback and the settings the player chose";
       TapAndWait("SettingPanel/Body/BtnClose");
-      FindInScenes<MainMenuState>()->ShowRateUsTemplate();
-      driver->Wait(0.8);
-      TapAndWait("RateUsPanel/Body/BtnClose");
-      EXPECT_FALSE(driver->Find("StarterPackPanel")) << "after the rating that the game asked for itself";
+      EXPECT_TRUE(driver->Find("StarterPackPanel")) << "on the next arrival";
     }
     Kill();
     std::filesystem::remove_all(DataPath());

@@ -170,6 +170,27 @@ TEST_F(Orders, ADailyCardFretsNearItsEndAndExplainsItself) {
   driver->Tap("BtnOk");
 }
 
+TEST_F(Orders, AReadyDailyCardHidesOnlyItsDialAndKeepsItsTimeAndInformation) {
+  SetTable("DailyTask", fmt::format("[{}]", Daily(1, 1, "3_1_3", 3600)));
+  StartOnBoard({"3_1_2", "3_1_2"});
+  driver->Drag("2_0", "1_0");
+  driver->Wait(1);
+  ASSERT_TRUE(driver->Find("DailyCard/Face/BtnFinish")) << "the merged item readies the order";
+  Shot("order_strip_daily_ready");
+  const auto shown = [&](const std::string& ending) {
+    for (const NodeReport& node : driver->Tree())
+      if (node.path.ends_with(ending)) return std::optional(node);
+    return std::optional<NodeReport>();
+  };
+  EXPECT_FALSE(shown("DailyCard/Face/Clock/Dial"));
+  EXPECT_THAT(shown("DailyCard/Face/Clock/txtTimeCountDown").value_or(NodeReport{}).text, testing::StartsWith("59:"));
+  EXPECT_TRUE(shown("DailyCard/Face/Clock/Info"));
+  ASSERT_TRUE(shown("DailyCard/Face/Clock").value_or(NodeReport{}).tappable);
+  driver->Tap("DailyCard/Face/Clock");
+  driver->Wait(0.5);
+  EXPECT_TRUE(driver->Find("DailyOrderInfo"));
+}
+
 TEST_F(Orders, AMilestoneIsClaimedOnceAndThenTheLevelShows) {
   StartOnBoard({});
   driver->Tap("BtnLevel");

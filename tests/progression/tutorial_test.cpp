@@ -162,6 +162,18 @@ TEST_F(BubbleTutorialTest, FreesItForNothingAndOnlyThenCountsAsDone) {
   EXPECT_TRUE(Store().IsDoneTutorial("tutorialDoubBubble"));
 }
 
+// A wide window draws the board larger; the frame and its button still cover the whole cell.
+TEST_F(BubbleTutorialTest, ItsFrameCoversTheCellOnAWideWindow) {
+  options.size = {1440, 810};
+  MakeFirstBubble();
+  AwaitStep("tut_bubble");
+  const Rect cell = driver->Get("4_3").ScreenRect();
+  for (const char* marker : {"focusFrame", "iteractBtn"}) {
+    const Rect frame = driver->Get(marker).ScreenRect();
+    EXPECT_NEAR(glm::distance(frame.min, cell.min) + glm::distance(frame.max, cell.max), 0, 1) << marker;
+  }
+}
+
 TEST_F(BubbleTutorialTest, IsAbandonedWhenTheBubbleGoes) {
   MakeFirstBubble();
   AwaitStep("tut_bubble");

@@ -12,6 +12,7 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/ui/automatic_offers.h"
 #include "foundation/ui/tutorial_start.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/dailytask_ui_controller.h"
@@ -87,6 +88,7 @@ void GamePlayState::Handle(const Message& message) {
 }
 
 void GamePlayState::OnLoadingCompleted() {
+  AutomaticOffers::BeginArrival();
   Ads().activeBanner = false;
   Ads().HideBannerAds();
   Input().multiTouchEnabled = false;

@@ -26,8 +26,10 @@ void RelaxCornerIcon::OnClick() {
   Store().showPopup = true;
 }
 
-void RelaxCornerIcon::OnLinkClick() {
-  if (CurrentRewardIndex() < kSteps) OnClick();
+bool RelaxCornerIcon::OnLinkClick() {
+  if (CurrentRewardIndex() >= kSteps) return false;
+  OnClick();
+  return true;
 }
 
 bool RelaxCornerIcon::CanShowAds() const {

@@ -13,8 +13,8 @@ class RelaxCornerIcon : public Component {
   Template relaxCornerTemplate;
 
   void OnClick();
-  /// Opens the corner while steps remain.
-  void OnLinkClick();
+  /// Opens the corner while steps remain, and answers whether it did.
+  bool OnLinkClick();
   bool CanShowAds() const;
   /// Whether the corner may be offered unasked.
   static bool CanShowRelaxCornerAds();

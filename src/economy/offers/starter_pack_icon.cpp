@@ -43,11 +43,13 @@ void StarterPackIcon::OnClick(Action afterClose) {
   if (afterClose) popup.GetOrAdd<CallbackWhenClose>().SetActionAfterClose(std::move(afterClose));
 }
 
-void StarterPackIcon::CheckOpenPanelStater() {
-  if (Prefs().GetInt(SHOULD_OPEN_STARTER) != 1) return;
+bool StarterPackIcon::CheckOpenPanelStater() {
+  if (Prefs().GetInt(SHOULD_OPEN_STARTER) != 1) return false;
   LogInfo("666666");
   Prefs().SetInt(SHOULD_OPEN_STARTER, 0);
-  if (IsStarterPackActive()) OnClickOpen();
+  if (!IsStarterPackActive()) return false;
+  OnClickOpen();
+  return true;
 }
 
 void OfferGems() {

@@ -29,8 +29,8 @@ class StarterPackIcon : public Component, public IMessageHandle {
   /// Opens the active pack's popup, unless the restaurant has an introduction to show first.
   void OnClick(Action afterClose);
   void OnClickOpen() { OnClick(nullptr); }
-  /// Opens the offer at the first call of a launch.
-  void CheckOpenPanelStater();
+  /// Opens the offer at the first call of a launch, and answers whether it did.
+  bool CheckOpenPanelStater();
   void Handle(const Message&) override { GetNode().SetActive(IsStarterPackActive()); }
 
  private:

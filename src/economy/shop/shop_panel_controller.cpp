@@ -15,6 +15,7 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/ui/automatic_offers.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/new_task_ui_controller.h"
@@ -46,7 +47,10 @@ Routine RearmLater(Ref<BuyEnergyController> energy) {
 
 Routine LinkToRelaxCornerLater() {
   co_await RealSeconds(kFollowUpSeconds);
-  if (auto* icon = FindInScenes<RelaxCornerIcon>()) icon->OnLinkClick();
+  AutomaticOffers::Open([] {
+    auto* icon = FindInScenes<RelaxCornerIcon>();
+    return icon && icon->OnLinkClick();
+  });
 }
 
 }  // namespace
@@ -162,13 +166,14 @@ void ShopPanelController::OnClickClose() {
 
 void ShopPanelController::ClosePanel() {
   ShowGrid(true);
+  ClosePopup(GetNode());
+  // Once the shop is on its way out, so that the corner is not taken for an offer over it.
   if (actionAfterClose) OfferRelaxCorner();
   if (SceneController::Instance().currentScene == kDecorationScene)
     Ads().ShowBannerAds();
   else if (auto* orders = FindInScenes<NewTaskUIController>())
     orders->CheckSaleItem();
   MessageManager::Instance().RemoveSubcriber(RuxMessageType::OnDataChange, *this);
-  ClosePopup(GetNode());
   const bool gainedNothing = Store().Gem() == currentGem && Store().CountItemInQueue() == currentItemInQueue;
   if (gainedNothing && !Store().inventoryShow) FollowUpEmptyVisit();
 }
@@ -177,8 +182,11 @@ void ShopPanelController::OfferRelaxCorner() {
   const double now = ToolHelper::ConvertToUnixTimeNow();
   if (!RelaxCornerIcon::CanShowRelaxCornerAds()) return;
   if (now - Prefs().GetFloat(kRelaxOpenedKey) <= kSecondsBetweenRelaxOffers) return;
-  Prefs().SetFloat(kRelaxOpenedKey, static_cast<float>(now));
-  RelaxCornerController::Open(relaxCornerTemplate);
+  AutomaticOffers::Open([&] {
+    Prefs().SetFloat(kRelaxOpenedKey, static_cast<float>(now));
+    RelaxCornerController::Open(relaxCornerTemplate);
+    return true;
+  });
 }
 
 void ShopPanelController::FollowUpEmptyVisit() {

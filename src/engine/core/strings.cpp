@@ -1,6 +1,8 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 
 namespace tavora {
 namespace {
@@ -44,6 +46,10 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   if (from.empty()) return text;
   for (size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) text.replace(at, from.size(), to);
   return text;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

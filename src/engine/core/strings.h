@@ -13,6 +13,8 @@ namespace tavora {
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// In ASCII letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 /// None unless the whole text, blanks aside, is a number that `T` holds.
 template <class T>

@@ -1,11 +1,11 @@
 #include "foundation/settings/rate_us_controller.h"
 
 #include "economy/offers/starter_pack_icon.h"
-#include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/settings/support_links.h"
+#include "foundation/ui/automatic_offers.h"
 #include "foundation/ui/popup.h"
 
 namespace tavora {
@@ -16,22 +16,20 @@ constexpr int kStarterOfferLevel = 4;
 constexpr double kStarterOfferDelay = 0.45;
 constexpr float kUpdateCloseSeconds = 0.4f;
 
-void OfferStarterPack() {
+bool OfferStarterPack() {
   auto* starter = StarterPackIcon::FindActive();
-  if (Store().Level() != kStarterOfferLevel || !starter) return;
-  // The player chose to write to us: no offer over that.
-  if (FindOpenPopup<FeedbackController>()) return;
+  if (Store().Level() != kStarterOfferLevel || !starter) return false;
   starter->GetNode().SetActive(true);
   starter->OnClickOpen();
+  return true;
 }
 
 }  // namespace
 
-RateUsController* RateUsController::Spawn(const Template& recipe, Node& parent, bool forceSpawn) {
-  if (Prefs().GetInt(kRatingKey) >= kStars && !forceSpawn) return nullptr;
-  auto& popup = Instantiate<RateUsController>(recipe, parent);
+void RateUsController::Spawn(const Template& recipe, Node& parent, bool forceSpawn) {
+  if (Prefs().GetInt(kRatingKey) >= kStars && !forceSpawn) return;
+  Instantiate(recipe, parent);
   Store().showPopup = true;
-  return &popup;
 }
 
 void RateUsController::Start() {
@@ -69,8 +67,9 @@ void RateUsController::OnClick4Stars() {
 void RateUsController::OnHide() {
   if (!ClosePopup(GetNode(), kSlowCloseSeconds)) return;
   BasePanel::OnHide();
-  if (leadsToStarterOffer && Store().Level() == kStarterOfferLevel)
-    Invoke(Seconds(kStarterOfferDelay), OfferStarterPack);
+  // Not over the feedback or the settings that the player has up, and not after a rating that was the arrival's offer.
+  if (Store().Level() == kStarterOfferLevel)
+    Invoke(Seconds(kStarterOfferDelay), [] { AutomaticOffers::OpenWhenClear(OfferStarterPack); });
 }
 
 void FeedbackController::Spawn(const Template& recipe, Node& parent) {

@@ -21,12 +21,9 @@ class RateUsController : public BasePanel {
   /// Has "StarFlash" and "StarIdle".
   Ref<Animator> star;
   int currentStar = 0;
-  /// Whether closing it may lead on to the starter offer. Not when the game itself asked, since that ask was the
-  /// arrival's one offer.
-  bool leadsToStarterOffer = true;
 
-  /// Unless forced, a player who has given five stars is not asked again. Null when nothing opened.
-  static RateUsController* Spawn(const Template& recipe, Node& parent, bool forceSpawn);
+  /// Unless forced, a player who has given five stars is not asked again.
+  static void Spawn(const Template& recipe, Node& parent, bool forceSpawn);
   void OnClickStar(int count);
   void OnClickContinue();
   void OnClick5Stars();

@@ -14,12 +14,8 @@ namespace {
 
 struct SupportSettings {
   std::string supportMail;
-  /// The store page's web address, less the application id, for a system that opens no store links.
-  std::string storeWebUrl;
-  JSON_FIELDS(supportMail, storeWebUrl)
+  JSON_FIELDS(supportMail)
 };
-
-constexpr const char* kStoreScheme = "market";
 
 // So that a device model or a translation can neither cut the link short nor add a field to it.
 std::string PercentEncoded(std::string_view text) {
@@ -34,12 +30,7 @@ std::string PercentEncoded(std::string_view text) {
 
 }  // namespace
 
-void OpenStorePage() {
-  Links& links = Service<Links>();
-  const std::string& id = Device().applicationId;
-  if (links.Opens(kStoreScheme)) return links.OpenURL(fmt::format("{}://details?id={}", kStoreScheme, id));
-  links.OpenURL(ReadSettings<SupportSettings>().storeWebUrl + id);
-}
+void OpenStorePage() { OpenStoreLink(StoreLink(Device().applicationId)); }
 
 void OpenSupportMail(std::string_view separator) {
   const DeviceInfo& device = Device();

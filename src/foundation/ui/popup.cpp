@@ -7,7 +7,7 @@ namespace tavora {
 namespace {
 
 struct OpenPopups {
-  int count = 0;
+  std::vector<Ref<Node>> popups;
 };
 
 // In real time, so that a popup closed while a tutorial holds the game still does not go on blocking the screen.
@@ -25,9 +25,16 @@ Routine LetTapsThroughOnceFaded(Ref<Node> popup) {
 }  // namespace
 
 bool PopupFrame::AnyOpen() { return OpenCount() > 0; }
-int PopupFrame::OpenCount() { return WorldState<OpenPopups>().count; }
-void PopupFrame::OnEnable() { ++WorldState<OpenPopups>().count; }
-void PopupFrame::OnDisable() { --WorldState<OpenPopups>().count; }
+int PopupFrame::OpenCount() { return static_cast<int>(WorldState<OpenPopups>().popups.size()); }
+
+bool PopupFrame::AnyUp() {
+  return std::ranges::any_of(WorldState<OpenPopups>().popups,
+                             [](const Ref<Node>& popup) { return popup && !IsClosing(*popup); });
+}
+
+void PopupFrame::OnEnable() { WorldState<OpenPopups>().popups.emplace_back(&GetNode()); }
+
+void PopupFrame::OnDisable() { std::erase(WorldState<OpenPopups>().popups, Ref(&GetNode())); }
 
 bool BeginClosing(Node& popup) {
   if (!std::exchange(popup.interactable, false)) return false;

@@ -31,6 +31,8 @@ class PopupFrame : public Component {
   static bool AnyOpen();
   /// How many are on the screen, closing or not.
   static int OpenCount();
+  /// Whether any popup is on the screen and not closing.
+  static bool AnyUp();
 
  private:
   void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/ui/automatic_offers.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/decoration/main_menu_state.h"
 #include "progression/decoration/menu_decoration_state.h"
@@ -90,10 +91,16 @@ void DecorationSkinPanel::CheckTutorial() {
   const Ref menu = Machine().GetNode().GetInChildren<MainMenuState>(true);
   if (furnitureId == kLastFurnitureOfFirstRestaurant) return menu->CheckShowStory_OpenRes2();
   if (furnitureId == kRateUsFurniture && !Store().IsDoneTutorial(kRateUsPrompt)) {
-    Store().AddDoneTutorial(kRateUsPrompt);
-    return menu->ShowRateUsTemplate();
+    // Asked when it can be this arrival's one offer, and then only once.
+    AutomaticOffers::Open([&] {
+      Store().AddDoneTutorial(kRateUsPrompt);
+      menu->ShowRateUsTemplate();
+      return true;
+    });
+    return;
   }
-  if (std::exchange(callBackWhenClose, false) && !menu->ShowIntroduction()) menu->ShowStarterPackAfterInterAds(nullptr);
+  if (std::exchange(callBackWhenClose, false))
+    AutomaticOffers::Open([&] { return menu->ShowIntroduction() || menu->ShowStarterPackAfterInterAds(nullptr); });
 }
 
 }  // namespace tavora

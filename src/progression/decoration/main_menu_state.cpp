@@ -7,6 +7,7 @@
 #include "foundation/core/message_manager.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/ui/automatic_offers.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "progression/decoration/menu_decoration_state.h"
 #include "progression/orders/order_rules.h"
@@ -51,6 +52,7 @@ void MainMenuState::Handle(const Message& message) {
 }
 
 void MainMenuState::OnArrival() {
+  AutomaticOffers::BeginArrival();
   Ads().activeBanner = true;
   Ads().ShowBannerAds();
   Input().multiTouchEnabled = true;
@@ -58,7 +60,7 @@ void MainMenuState::OnArrival() {
   ShowFirstTutorial();
   const bool taught = StartTutorialAfterServedOrder();
   if (taught) Ads().HideBannerAds();
-  const bool introduced = ShowIntroduction();
+  const bool introduced = AutomaticOffers::Open([this] { return ShowIntroduction(); });
   const bool levelEnded = CheckFinishAllTask();
   MainThreadQueue::Instance().AddJob([menu = Ref(this), screenTaken = taught || introduced || levelEnded] {
     if (menu) menu->ShowStartUpPopup(screenTaken);

@@ -70,11 +70,14 @@ class MainMenuState : public State, public IMessageHandle {
   void FlyReward(const KeyValue& reward);
   void ShowUpdatePrompt();
   void ShowFirstTutorial();
-  /// Shows nothing over an introduction or a level end that this arrival has started.
+  /// The arrival's one offer, the first of the chain that is due. Nothing over an introduction or a level end that
+  /// this arrival has started, or over what the player is doing.
   void ShowStartUpPopup(bool screenTaken);
   bool ShowLaunchOffer();
   bool ShowRemoveAdsOffer();
-  void ShowStarterPackAfterBoard();
+  /// After a return from the board, or once a launch.
+  bool ShowStarterOffer();
+  bool ShowStarterPackAfterBoard();
 };
 
 }  // namespace tavora

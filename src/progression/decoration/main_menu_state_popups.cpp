@@ -10,6 +10,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/settings/rate_us_controller.h"
+#include "foundation/ui/automatic_offers.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "foundation/ui/tutorial_start.h"
 #include "progression/decoration/decoration_data_controller.h"
@@ -47,9 +48,10 @@ void MainMenuState::ShowFirstTutorial() {
 void MainMenuState::ShowStartUpPopup(bool screenTaken) {
   DailyMissionsController::Instance().CheckNotification();
   if (screenTaken || Store().Level() < kFirstLevelWithOffers) return;
-  if (ShowIntroduction() || ShowLaunchOffer() || ShowRemoveAdsOffer()) return;
-  if (Ads().ShowStarter) return ShowStarterPackAfterBoard();
-  if (auto* starter = StarterPackIcon::FindActive()) starter->CheckOpenPanelStater();
+  // The detail of an order that the player chose from the board is on its way.
+  if (DecorationDataController::Instance().isCompletingTask) return;
+  AutomaticOffers::Open(
+      [this] { return ShowIntroduction() || ShowLaunchOffer() || ShowRemoveAdsOffer() || ShowStarterOffer(); });
 }
 
 bool MainMenuState::ShowLaunchOffer() {
@@ -61,13 +63,18 @@ bool MainMenuState::ShowLaunchOffer() {
   return true;
 }
 
-bool MainMenuState::ShowRemoveAdsOffer() {
-  return !DecorationDataController::Instance().isCompletingTask && RemoveAdsPopup::ShowIfDue(removeAdsPopUpTemplate);
+bool MainMenuState::ShowRemoveAdsOffer() { return RemoveAdsPopup::ShowIfDue(removeAdsPopUpTemplate); }
+
+bool MainMenuState::ShowStarterOffer() {
+  if (Ads().ShowStarter) return ShowStarterPackAfterBoard();
+  auto* starter = StarterPackIcon::FindActive();
+  return starter && starter->CheckOpenPanelStater();
 }
 
-void MainMenuState::ShowStarterPackAfterBoard() {
-  if (TakeTurn("StarterPackAfterBFM", kStarterOfferGapSeconds) && ShowStarterPackAfterInterAds(nullptr))
-    Ads().ShowStarter = false;
+bool MainMenuState::ShowStarterPackAfterBoard() {
+  if (!TakeTurn("StarterPackAfterBFM", kStarterOfferGapSeconds) || !ShowStarterPackAfterInterAds(nullptr)) return false;
+  Ads().ShowStarter = false;
+  return true;
 }
 
 bool MainMenuState::ShowDailyMissionTut() {
@@ -96,8 +103,7 @@ void MainMenuState::CallBackShowRelax() {
 void MainMenuState::CheckShowStory_OpenRes2() { StartTutorialOnce("Story_OpenRes2", pfStory_OpenRes2); }
 
 void MainMenuState::ShowRateUsTemplate() {
-  if (auto* rating = RateUsController::Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true))
-    rating->leadsToStarterOffer = false;
+  RateUsController::Spawn(rateUsTemplate, *GetNode().Parent()->Parent(), true);
 }
 
 }  // namespace tavora

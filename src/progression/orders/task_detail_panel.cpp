@@ -10,6 +10,7 @@
 #include "foundation/core/resource_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/rewards/reward_flights.h"
+#include "foundation/ui/automatic_offers.h"
 #include "foundation/ui/popup.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "foundation/ui/tutorial_start.h"
@@ -82,8 +83,8 @@ Routine TaskDetailPanel::DelayClaimReward() {
   Send(RuxMessageType::OnDataChange);
   if (const FurnitureName furniture(task.FunitureID); furniture.id && furniture.skin)
     DecorationDataController::Instance().SetDecorationSkin(*furniture.id, *furniture.skin, true);
-  FollowUp();
   OnClickClose();
+  FollowUp();
 }
 
 void TaskDetailPanel::PayAndFly(const KeyValue& reward, Vec2 from) {
@@ -104,7 +105,7 @@ void TaskDetailPanel::PayAndFly(const KeyValue& reward, Vec2 from) {
 
 void TaskDetailPanel::FollowUp() {
   if (StartTutorialAfterOrder(task.TaskID)) return Ads().HideBannerAds();
-  RemoveAdsPopup::ShowIfDue(removeAdsPopUpTemplate);
+  AutomaticOffers::Open([this] { return RemoveAdsPopup::ShowIfDue(removeAdsPopUpTemplate); });
 }
 
 void TaskDetailPanel::OnClickPlay() {

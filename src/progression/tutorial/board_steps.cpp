@@ -65,8 +65,10 @@ void DragTutorialState::ShowDrag(Node& to, Vec2 goal) {
 Routine DragTutorialState::MoveHand(Ref<Node> from, Ref<Node> to, Vec2 goal) {
   Node& hand = handTutorial->GetNode();
   while (true) {
-    PlaceMarkers({fromLight, hand}, *from);
+    PlaceMarkers({fromLight}, *from);
     PlaceMarkers({toLight}, *to);
+    hand.SetActive(true);
+    hand.SetPosition(from->Center());
     handTutorial->PlayAnimation("press", false);
     handTutorial->AddAnimation("idle", true, 0);
     tween::Move(hand, goal, kHandMoveSeconds).SetDelay(kHandDelay).SetEase(Ease::InBack).InRealTime();

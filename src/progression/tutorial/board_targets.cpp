@@ -11,9 +11,12 @@ std::vector<Ref<IHolder>> MergeableCells(const std::string& itemId) {
   return cells;
 }
 
+// The markers are made to a cell's measure; the board may be drawn larger than that, as on a wide screen.
 void PlaceMarkers(const std::vector<Ref<Node>>& markers, const Node& target) {
+  const float targetScale = glm::length(target.ToWorld().x);
   for (const Ref<Node>& marker : markers) {
     marker->SetActive(true);
+    marker->scale = Vec2{targetScale / glm::length(marker->Parent()->ToWorld().x)};
     marker->SetPosition(target.Center());
   }
 }

@@ -6,6 +6,7 @@
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
 #include "economy/shop/shop_panel_controller.h"
+#include "scenes/board/board_screen_layout.h"
 #include "scenes/board/gift_icon.h"
 #include "scenes/board/info_bar.h"
 #include "scenes/board/inventory_screens.h"
@@ -21,53 +22,50 @@ namespace tavora {
 namespace {
 
 // The screen is built up from the bottom, so a taller one only shows more of the room and a wider one more of its
-// sides. Heights are of lower edges, from the bottom of the screen.
-constexpr float kWidth = 1080;
+// sides, or the board beside the counter (see BoardScreenLayout). Heights are of lower edges, from the bottom of the
+// screen or of the part that holds them.
+using board_screen::kInfoBarBottom, board_screen::kInfoBarSize, board_screen::kOrdersBottom;
 constexpr float kFloorHeight = 142;
-constexpr float kInfoBarBottom = 146;
-constexpr Vec2 kInfoBarSize{1056, 164};
-constexpr float kBoardBottom = 318;
 constexpr float kBoardRim = 18;
-constexpr float kOrdersBottom = 1176;
-constexpr Vec2 kOrdersSize{910, 612};
 constexpr float kCounterTop = 1428;
 constexpr float kBackdropBottom = 1320;
 constexpr float kSideButton = 128;
 constexpr float kSideColumnX = 88;
 
 struct MergeScreen {
-  /// As wide as the board, and as high as the screen.
+  /// As wide as the board under the counter, and as high as the screen.
   Node& play;
-  /// Reaches from beside the queue button to the screen's right edge.
+  /// The side buttons and the queue, which stand on the counter and move with it.
+  Node& counter;
+  /// Reaches from beside the queue button to the counter side's right edge.
   Node& orders;
   kit::Part<GamePlayController> board;
   kit::Part<GamePlayState> state;
   PlayShell shell;
 };
 
-void AddRoom(Node& canvas) {
-  kit::Picture(canvas, "backdrop").Fill({0, 0, 0, kBackdropBottom})->mode = Image::Mode::Cover;
-  kit::Tiles(canvas, "counter_front").AlongBottom().Height(kBackdropBottom);
-  const auto counter = kit::Tiles(canvas, "counter");
+// The room's back and counter reach below the screen, so that lowering them leaves no gap under the counter.
+Node& AddRoom(Node& canvas) {
+  const auto room = kit::Box(canvas, "Room");
+  kit::Picture(room, "backdrop").Fill({0, 0, 0, kBackdropBottom})->mode = Image::Mode::Cover;
+  kit::Tiles(room, "counter_front").AlongBottom().Height(kBackdropBottom);
+  const auto counter = kit::Tiles(room, "counter");
   counter.AlongBottom({0, 0, 0, kCounterTop - counter.node.Size().y});
   kit::Tiles(canvas, "floor").AlongBottom().Height(kFloorHeight);
   kit::Tiles(canvas, "awning").AlongTop({0, 82, 0, 0}).Height(85)->pictureScale = 0.5f;
   kit::Tiles(canvas, "fascia").AlongTop();
+  return room;
 }
 
 // The strip reaches from the cards' lower edge to the awning. Customers stand behind the counter, whose top is
-// kCounterTop - kOrdersBottom above that edge. On a screen wider than the board it runs on to the screen's right
-// edge, so that no customer is cut off short of it. It goes under the play area, as a dragged item passes over it.
-Node& OrdersPlace(Node& canvas) {
-  const auto place = kit::Box(canvas, "OrderStrip");
-  kit::StretchNode(place, kit::kBottom, kit::kBottomRight, {kWidth / 2 - kOrdersSize.x, 0, 0, kOrdersBottom});
-  return place.Height(kOrdersSize.y);
-}
+// kCounterTop - kOrdersBottom above that edge. On a screen wider than the board it runs on to the right edge of the
+// counter's side, so that no customer is cut off short of it. It goes under the column, whose buttons are over it.
+Node& OrdersPlace(Node& counterSide) { return kit::Box(counterSide, "OrderStrip"); }
 
 void AddOrders(const MergeScreen& screen) { screen.board->NewTaskUIController = AddOrderStrip(screen.orders); }
 
 kit::Part<Node> SidePlace(const MergeScreen& screen, std::string name, float y) {
-  return kit::Box(screen.play, std::move(name), Vec2{kSideButton}).CenterOn(kit::kBottomLeft, {kSideColumnX, y});
+  return kit::Box(screen.counter, std::move(name), Vec2{kSideButton}).CenterOn(kit::kBottomLeft, {kSideColumnX, y});
 }
 
 kit::Part<Node> SideButton(const MergeScreen& screen, std::string name, const std::string& picture, float y) {
@@ -88,7 +86,7 @@ void AddSideColumn(const MergeScreen& screen) {
   MakeMissionButton(SideButton(screen, "BtnMission", "icon_missions", 1552), true);
   AddGiftIcon(SidePlace(screen, "GiftPlace", 1418));
   screen.shell.ui->tfInQueue =
-      kit::Box(screen.play, "tfInQueue", {152, 172}).Pin(kit::kBottomLeft, {12, kOrdersBottom});
+      kit::Box(screen.counter, "tfInQueue", {152, 172}).Pin(kit::kBottomLeft, {12, kOrdersBottom});
   screen.shell.resources->pfInQueueItem = QueueButtonTemplate;
 }
 
@@ -140,9 +138,9 @@ void AddBottomRow(const MergeScreen& screen) {
 }
 
 // The tiles lie in a layer of their own, so that a cell drawn on top covers none of its neighbours' items.
-void AddGrid(const MergeScreen& screen) {
+Node& AddGrid(Node& canvas, const MergeScreen& screen) {
   const Vec2 size = Vec2{BoardController::MaxX, BoardController::MaxY} * kCellSide;
-  const auto frame = kit::Box(screen.play, "Board", size + 2 * kBoardRim).Pin(kit::kBottom, {0, kBoardBottom});
+  const auto frame = kit::Box(canvas, "Board", size + 2 * kBoardRim);
   kit::Background(frame, "board_frame");
   const auto tiles = kit::Box(frame, "Tiles", size);
   const auto cells = kit::Box(frame, "itemHoldersContain", size);
@@ -156,6 +154,7 @@ void AddGrid(const MergeScreen& screen) {
   }
   screen.board->itemHoldersContain = cells;
   screen.board->pfIem = ItemViewTemplate;
+  return frame;
 }
 
 Node& Toast(Node& canvas) {
@@ -189,12 +188,19 @@ kit::Part<GamePlayState> AddStateMachine(Node& scene) {
 
 void BuildMergeScene(Node& scene) {
   const auto canvas = kit::Screen(scene, "MainCanvas");
-  AddRoom(canvas);
-  Node& orders = OrdersPlace(canvas);
-  const auto play = kit::Box(canvas, "Play");
-  kit::StretchNode(play, kit::kBottom, kit::kTop, {-kWidth / 2, 0});
-  const MergeScreen screen{play, orders, kit::Box(scene, "GamePlayController").With<GamePlayController>(),
-                           AddStateMachine(scene), AddPlayShell(canvas)};
+  const auto layout = canvas.With<BoardScreenLayout>();
+  layout->room = AddRoom(canvas);
+  layout->counterSide = kit::Box(canvas, "CounterSide");
+  layout->orders = OrdersPlace(*layout->counterSide);
+  const auto play = kit::Box(*layout->counterSide, "Play");
+  kit::StretchNode(play, kit::kBottom, kit::kTop, {-board_screen::kColumnWidth / 2, 0});
+  layout->counter = kit::Box(play, "Counter");
+  const MergeScreen screen{play,
+                           *layout->counter,
+                           *layout->orders,
+                           kit::Box(scene, "GamePlayController").With<GamePlayController>(),
+                           AddStateMachine(scene),
+                           AddPlayShell(canvas)};
   ShareItemAssets(*screen.shell.resources);
   AddBoardOffers(scene, *screen.shell.topBar);
   screen.board->HourglassCanvas = HourglassOfferTemplate;
@@ -206,7 +212,8 @@ void BuildMergeScene(Node& scene) {
   AddBottomRow(screen);
   screen.shell.ui->InventoryPanelController = AddInventory(scene, *screen.board->BtnInventory);
   // Last, so that a dragged item passes over everything else.
-  AddGrid(screen);
+  layout->board = AddGrid(canvas, screen);
+  layout->Arrange();
   screen.state->notification = Toast(canvas);
 }
 

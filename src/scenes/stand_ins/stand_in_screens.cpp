@@ -3,12 +3,14 @@
 #include "economy/ads/banner_clearance.h"
 #include "platform/stand_in_screen.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shell/play_shell.h"
 
 namespace tavora {
 namespace {
 
 constexpr Color kNight = Color::Hex(0x1F4A52);
 constexpr Color kDusk = Color::Hex(0x3A2A55);
+constexpr float kBannerGap = 12;
 
 using ScreenPart = kit::Part<StandInScreen>;
 
@@ -84,8 +86,11 @@ Node& SocialLoginSheetTemplate(Node& parent) {
 
 Node& NotificationBannerTemplate(Node& parent) {
   const auto screen = kit::Screen(parent, "Notification", sorting::kStandIn).With<StandInScreen>();
-  const auto card =
-      kit::Row(screen, "NotificationBanner", 24).Padding({30, 22, 30, 34}).Width(1020).Pin(kit::kTop, {0, -20});
+  // Below the top bar, so that the counters which a reminder speaks of stay in sight.
+  const auto card = kit::Row(screen, "NotificationBanner", 24)
+                        .Padding({30, 22, 30, 34})
+                        .Width(1020)
+                        .Pin(kit::kTop, {0, -kTopBarHeight - kBannerGap});
   kit::Background(card, "card");
   kit::Tappable(card, screen.Bind(&StandInScreen::Accept));
   kit::Icon(card, "Icon", "icon_big", 130);

@@ -17,6 +17,7 @@
 #include "scenes/store/store_parts.h"
 #include "sdk/bridge/api_controller.h"
 #include "sdk/core/vek_core.h"
+#include "sdk/notify/notification_manager.h"
 
 namespace tavora {
 
@@ -38,7 +39,10 @@ void AddServices(Node& scene) {
   scene.AddChild("EventPassDataController").Add<EventPassDataController>();
   scene.AddChild("ItemEventPassDataController").Add<ItemEventPassDataController>();
 
-  scene.AddChild("PushNotificationController").Add<PushNotificationController>();
+  Node& reminders = scene.AddChild("PushNotificationController");
+  reminders.Add<PushNotificationController>();
+  // Reports each tap on a reminder; it stays with the controller across scenes.
+  reminders.Add<vek::NotificationManager>();
   scene.AddChild("FacebookController").Add<FacebookController>();
   scene.AddChild("AccountTransactionController").Add<AccountTransactionController>().loginPanelAddress =
       kLoginPanelAddress;

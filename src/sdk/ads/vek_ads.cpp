@@ -1,5 +1,6 @@
 #include "sdk/ads/vek_ads.h"
 
+#include "engine/core/strings.h"
 #include "platform/links.h"
 #include "sdk/wire/json_helper.h"
 
@@ -48,8 +49,9 @@ std::string VekAds::GetAdSourceUrl(VekAdsType type) {
 }
 
 void OpenInstallLink(const std::string& link) {
-  for (const std::string_view scheme : {"https://", "http://", "market://"})
+  for (const std::string_view scheme : {"https://", "http://"})
     if (EqualIgnoringCase(link.substr(0, scheme.size()), scheme)) return Service<Links>().OpenURL(link);
+  if (IsStoreLink(link)) return OpenStoreLink(link);
   LogWarning("The advertisement's link is not opened: {}", link);
 }
 

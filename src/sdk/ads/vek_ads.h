@@ -32,7 +32,7 @@ struct VekAds {
   static std::string GetAdSourceUrl(VekAdsType type);
 };
 
-/// Opens a creative's link, unless its scheme is other than https, http and market.
+/// Opens a creative's link, unless its scheme is other than https, http and the store's.
 void OpenInstallLink(const std::string& link);
 
 }  // namespace tavora::vek

@@ -5,6 +5,11 @@
 
 namespace tavora::vek {
 
+void NotificationManager::Start() {
+  GetLastNotification();
+  Service<Notifications>().onOpened.Subscribe(*this, [this] { GetLastNotification(); });
+}
+
 void NotificationManager::GetLastNotification() {
   try {
     const std::optional<Notification> opened = Service<Notifications>().LastOpened();

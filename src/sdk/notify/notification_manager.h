@@ -1,4 +1,5 @@
-// Reports, when it starts, the notification whose tap opened the application.
+// Reports, when it starts, the notification whose tap opened the application, and again each time that a tap on a
+// notification brings the running application forward.
 #pragma once
 
 #include "engine/core/world.h"
@@ -18,7 +19,7 @@ class NotificationManager : public Component {
   void GetLastNotification();
 
  private:
-  void Start() override { GetLastNotification(); }
+  void Start() override;
 };
 
 }  // namespace tavora::vek

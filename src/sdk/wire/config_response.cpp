@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/strings.h"
 #include "sdk/wire/json_helper.h"
 
 namespace tavora::vek {

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-namespace tavora::vek {
+#include "engine/core/strings.h"
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
+namespace tavora::vek {
 
 std::string WithNamesOf(std::string_view model, std::string_view text) {
   const json::Tree known = json::ParseTree(model);

@@ -25,8 +25,6 @@ struct JsonHelper {
   }
 };
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
-
 /// The object `text` with only the members that the object `model` has, spelt as they are there. Throws `json::Error`.
 std::string WithNamesOf(std::string_view model, std::string_view text);
 

@@ -213,10 +213,17 @@ TEST_F(InhouseAdsTest, AnUnsafeCreativeIsNotKept) {
   Offer(VekAdsType::Banner, {.name = "sound"});
   EXPECT_TRUE(Ads().IsBannerAdsReady());
 
-  for (const char* link :
-       {"file:///etc/passwd", "javascript:x", "-flag", "", "market://details?id=a", "HTTPS://a.example"})
-    AdInhouseController::OnClickAd({.urlRedirect = link});
-  EXPECT_THAT(OpenedLinks(), ElementsAre("market://details?id=a", "HTTPS://a.example"));
+  const auto click = [](std::initializer_list<const char*> links) {
+    for (const char* link : links) AdInhouseController::OnClickAd({.urlRedirect = link});
+  };
+  click({"file:///etc/passwd", "javascript:x", "-flag", "", "market://details?id=a&referrer=b", "market://details",
+         "HTTPS://a.example"});
+  // A desktop opens no store links, so a store link opens the store's web page.
+  EXPECT_THAT(OpenedLinks(), ElementsAre("https://tavora.example/store?id=a", "HTTPS://a.example"));
+  OpenedLinks().clear();
+  dynamic_cast<SystemLinks&>(Service<Links>()).openedSchemes.push_back("market");
+  click({"Market://details?id=a&referrer=b"});
+  EXPECT_THAT(OpenedLinks(), ElementsAre("Market://details?id=a&referrer=b"));
 }
 
 TEST_F(InhouseAdsTest, NothingOutsideTheFolderIsShownOrDeleted) {
