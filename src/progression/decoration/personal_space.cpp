@@ -78,7 +78,7 @@ void PersonalSpace::Awake() {
 void PersonalSpace::Update() {
   if (heldSeconds < Patience()) return;
   heldSeconds = 0;
-  const WalkGrid::Avoid avoid = [this](Vec2 point) { return IsAvoided(point); };
+  const WalkGrid::Avoid avoid = AvoidEveryone();
   if (follower->WalkAround(avoid)) return;
   if (const PathFollower* blocker = (*people)[blockedBy].Get())
     if (auto* space = blocker->GetNode().Get<PersonalSpace>();
@@ -94,7 +94,7 @@ bool PersonalSpace::MakeWay(const PathFollower& asker) {
   std::vector<Vec2> taken = WayOf(asker);
   for (const Ref<PathFollower>& other : *people)
     if (other && other != follower && other.Get() != &asker) taken.push_back(other->GetNode().Position());
-  const WalkGrid::Avoid avoid = [this](Vec2 point) { return IsAvoided(point); };
+  const WalkGrid::Avoid avoid = AvoidEveryone();
   const std::optional<Vec2> spot = follower->grid->NearestReachable(
       GetNode().Position(), [&](Vec2 point) { return KeepsDistance(point, taken); }, avoid);
   if (!spot) return false;
@@ -136,7 +136,28 @@ std::optional<size_t> PersonalSpace::InTheWay(Vec2 from, Vec2 to) const {
   return std::nullopt;
 }
 
-bool PersonalSpace::IsAvoided(Vec2 point) const { return InTheWay(GetNode().Position(), point).has_value(); }
+// A search asks about thousands of points: the others are looked up once, and compared squared.
+WalkGrid::Avoid PersonalSpace::AvoidEveryone() const {
+  struct Other {
+    Vec2 at;
+    float nowSquared;
+  };
+  const auto squared = [](Vec2 gap) { return glm::dot(gap, gap); };
+  std::vector<Other> others;
+  for (size_t i = 0; i < people->size(); ++i) {
+    const PathFollower* other = (*people)[i].Get();
+    if (i == index || !other || !other->ActiveAndEnabled()) continue;
+    const Vec2 at = other->GetNode().Position();
+    others.push_back({at, squared(at - GetNode().Position())});
+  }
+  return [others = std::move(others), squared](Vec2 point) {
+    constexpr float kSpaceSquared = kPersonalSpace * kPersonalSpace;
+    return std::ranges::any_of(others, [&](const Other& other) {
+      const float thenSquared = squared(point - other.at);
+      return thenSquared < kSpaceSquared && thenSquared < other.nowSquared;
+    });
+  };
+}
 
 bool PersonalSpace::StandsOnGoal(const PathFollower& other) const {
   const std::optional<Vec2> goal = follower->Goal();

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/stage/walk_grid.h"
 
 namespace tavora {
 
 class PathFollower;
-class WalkGrid;
 
 /// In world units, between the feet of two people; any nearer, and one is drawn inside the other.
 inline constexpr float kPersonalSpace = 1.4f;
@@ -42,8 +42,8 @@ class PersonalSpace : public Component {
   Vec2 Guard(Vec2 from, Vec2 to);
   /// The place in `people` of someone whom a step from `from` to `to` would come too near.
   std::optional<size_t> InTheWay(Vec2 from, Vec2 to) const;
-  /// Too near someone, and nearer than it stands now.
-  bool IsAvoided(Vec2 point) const;
+  /// Answers for the points too near someone as everyone stands now, and nearer to them than it stands.
+  WalkGrid::Avoid AvoidEveryone() const;
   bool StandsOnGoal(const PathFollower& other) const;
   float Patience() const;
 
