@@ -106,7 +106,7 @@ TEST_F(Stage, GuestsComeToFinishedRestaurantsAndReachTheirPlaces) {
   }
 }
 
-TEST_F(Stage, PeopleRestApartAndAGuestWaitsForWhoeverStandsInItsWay) {
+TEST_F(Stage, GuestsRestApartFromOneAnotherAndFromTheHeroinesSpots) {
   StartQuietly(43);
   const WalkGrid& grid = *FindInScenes<WalkGrid>();
   std::vector<Vec2> spots;
@@ -121,17 +121,110 @@ TEST_F(Stage, PeopleRestApartAndAGuestWaitsForWhoeverStandsInItsWay) {
   for (size_t place = heroineSpots; place < spots.size(); ++place)
     for (size_t other = 0; other < place; ++other)
       EXPECT_GE(glm::distance(spots[place], spots[other]), kPersonalSpace - 0.01f) << place << " " << other;
+}
 
-  PathFollower& guest = *FindInScenes<MovingState>(true)->destinationSetter;
-  ASSERT_TRUE(driver->WaitUntil([&] { return guest.Heading() != Vec2{0}; }, 20));
-  const Vec2 stopped = guest.GetNode().Position();
-  const Vec2 inTheWay = stopped + guest.Heading();
-  CharacterAI::Instance().target->SetPosition(inTheWay);
-  CharacterAI::Instance().GetNode().Get<PathFollower>()->Teleport(inTheWay);
-  driver->Wait(1);
-  EXPECT_LT(glm::distance(guest.GetNode().Position(), stopped), 0.1f) << "waits for the heroine";
-  driver->Wait(2);
-  EXPECT_GT(glm::distance(guest.GetNode().Position(), stopped), 0.5f) << "and goes on in the end";
+/// The point halfway along a way from `from`.
+Vec2 Halfway(Vec2 from, const std::vector<Vec2>& way) {
+  float length = 0;
+  for (size_t i = 0; i < way.size(); ++i) length += glm::distance(i == 0 ? from : way[i - 1], way[i]);
+  for (float left = length / 2; Vec2 corner : way) {
+    const float leg = glm::distance(from, corner);
+    if (leg >= left) return Lerp(from, corner, left / leg);
+    left -= leg;
+    from = corner;
+  }
+  return from;
+}
+
+float ClosestPair(const std::vector<PathFollower*>& people) {
+  float least = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < people.size(); ++i)
+    for (size_t j = i + 1; j < people.size(); ++j)
+      least = std::min(least, glm::distance(people[i]->GetNode().Position(), people[j]->GetNode().Position()));
+  return least;
+}
+
+TEST_F(Stage, PeopleWalkRoundOneAnotherAndStillArrive) {
+  StartQuietly(43);
+  const std::vector<PathFollower*> people = FindAllInScenes<PathFollower>();
+  PathFollower& heroine = *CharacterAI::Instance().GetNode().Get<PathFollower>();
+  std::vector<PathFollower*> guests;
+  for (MovingState* moving : FindAllInScenes<MovingState>(true)) guests.push_back(&*moving->destinationSetter);
+  ASSERT_GE(guests.size(), 3u);
+  // They walk only where they are sent, and go back to where they stood after each case.
+  for (PathFollower* guest : guests) guest->GetNode().Find("Wandering")->SetActive(false);
+  std::vector<std::pair<Vec2, float>> homes;
+  for (const PathFollower* person : people) homes.emplace_back(person->GetNode().Position(), person->speed);
+  // The walks go between the heroine's first spot and the spot farthest from it, along aisles where two people do
+  // not fit side by side.
+  const WalkGrid& grid = *heroine.grid;
+  const RoomLayout& room = *std::ranges::min_element(Rooms(), {}, [&](const RoomLayout& it) {
+    return glm::distance(it.ToWorld(it.heroine), heroine.GetNode().Position());
+  });
+  std::vector<Vec2> stands;
+  for (const PieceLayout& piece : room.pieces) stands.push_back(grid.NearestWalkable(room.ToWorld(piece.stand)));
+  const Vec2 near = grid.NearestWalkable(room.ToWorld(room.heroine));
+  const Vec2 far = *std::ranges::max_element(stands, {}, [&](Vec2 stand) { return glm::distance(stand, near); });
+  const Vec2 halfway = grid.NearestWalkable(Halfway(near, grid.FindPath(near, far)));
+  const Vec2 quarter = grid.NearestWalkable(Halfway(near, grid.FindPath(near, halfway)));
+  // Where the heroine waits while guests walk.
+  const Vec2 aside = *std::ranges::max_element(stands, {}, [&](Vec2 stand) {
+    return std::min({glm::distance(stand, near), glm::distance(stand, far), glm::distance(stand, halfway)});
+  });
+  // The guest who rests nearest to the halfway point rests there, and the others walk.
+  std::ranges::sort(guests, {},
+                    [&](const PathFollower* guest) { return glm::distance(guest->GetNode().Position(), halfway); });
+
+  struct Walk {
+    PathFollower* who;
+    Vec2 from, to;
+    /// How near it must end to `to`, if it must get there: a guest may give up a walk that others stand in the way of.
+    std::optional<float> ends = 0.1f;
+    /// World units per second; none for its own speed.
+    std::optional<float> speed;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Walk> walks;
+  };
+  // One who stands in the way and makes way keeps within a few steps of where it stood.
+  constexpr float kStepsAside = 3.5f;
+  const Case cases[] = {
+      {"the heroine crosses a resting guest", {{&heroine, near, far}, {guests[0], halfway, halfway, kStepsAside}}},
+      {"two guests meet head on", {{guests[1], near, far, {}}, {guests[2], far, near, {}}}},
+      {"the heroine meets a guest head on", {{&heroine, far, near}, {guests[0], near, far, {}}}},
+      {"a guest catches up with another", {{guests[0], quarter, far, {}}, {guests[1], near, halfway, 0.1f, 3.0f}}},
+      {"a guest walks to where the heroine stands",
+       {{&heroine, far, far}, {guests[1], near, far, kPersonalSpace + 0.3f}}},
+  };
+  Node& marks = *Scenes().Active().Find("People");
+  for (const Case& test : cases) {
+    for (const Walk& walk : test.walks) {
+      walk.who->Teleport(walk.from);
+      walk.who->speed = walk.speed.value_or(walk.who->speed);
+      if (walk.who != &heroine) walk.who->target = marks.AddChild("Mark");
+      walk.who->target->SetPosition(walk.to);
+    }
+    ASSERT_GE(ClosestPair(people), kPersonalSpace) << test.name << ": everyone starts apart";
+    driver->Wait(0.1);
+    float closest = ClosestPair(people);
+    const auto arrived = [&] {
+      closest = std::min(closest, ClosestPair(people));
+      return std::ranges::all_of(test.walks, [](const Walk& walk) { return walk.who->Heading() == Vec2{0}; });
+    };
+    EXPECT_TRUE(driver->WaitUntil(arrived, 30)) << test.name;
+    EXPECT_GE(closest, kPersonalSpace - 0.05f) << test.name;
+    for (const Walk& walk : test.walks)
+      if (walk.ends) {
+        EXPECT_LT(glm::distance(walk.who->GetNode().Position(), walk.to), *walk.ends) << test.name;
+      }
+    for (size_t i = 0; i < people.size(); ++i) {
+      const Vec2 home = people[i] == &heroine ? aside : homes[i].first;
+      people[i]->Teleport(home);
+      people[i]->speed = homes[i].second;
+      if (people[i]->target) people[i]->target->SetPosition(home);
+    }
+  }
 }
 
 // Mostly for looking at: set TAVORA_SHOTS.

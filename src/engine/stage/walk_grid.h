@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -11,6 +12,9 @@ namespace tavora {
 
 class WalkGrid : public Component {
  public:
+  /// Answers true for the points that a way keeps out of, though they can be walked.
+  using Avoid = std::function<bool(Vec2)>;
+
   /// Asks `isFree` about the middle of every cell of `area`.
   WalkGrid(const Rect& area, float cellSize, const std::function<bool(Vec2)>& isFree);
 
@@ -18,7 +22,12 @@ class WalkGrid : public Component {
   /// The middle of the nearest walkable cell; the point itself when there is none.
   Vec2 NearestWalkable(Vec2 point) const;
   /// The corners of the way, without `from`. It ends at `to`, or as near to it as one can get.
-  std::vector<Vec2> FindPath(Vec2 from, Vec2 to) const;
+  std::vector<Vec2> FindPath(Vec2 from, Vec2 to, const Avoid& avoid = nullptr) const;
+  /// The middle of the cell nearest to `from`, by the way there, for which `wanted` holds; the way keeps out of what
+  /// `avoid` answers for. None when no such cell can be reached.
+  std::optional<Vec2> NearestReachable(Vec2 from, const Avoid& wanted, const Avoid& avoid) const;
+  /// Whether the straight line between the points keeps to walkable ground and out of what is avoided.
+  bool IsClear(Vec2 from, Vec2 to, const Avoid& avoid = nullptr) const;
 
  private:
   using Cell = glm::ivec2;
@@ -29,8 +38,9 @@ class WalkGrid : public Component {
   Cell CellOf(int index) const { return {index % size.x, index / size.x}; }
   Vec2 MiddleOf(int index) const { return origin + (Vec2(CellOf(index)) + 0.5f) * cellSize; }
   bool IsOpen(Cell cell) const;
-  bool IsClear(Vec2 from, Vec2 to) const;
-  std::vector<Vec2> Search(int start, Vec2 goal) const;
+  /// Whether one may step from `cell` by `step` without cutting the corner of a closed cell.
+  bool CanStep(Cell cell, Cell step) const;
+  std::vector<Vec2> Search(int start, Vec2 goal, const Avoid& avoid) const;
 
   Vec2 origin;
   float cellSize;

@@ -19,7 +19,9 @@ void RandomDestinationState::OnEnable() {
 Routine MovingState::WatchWalk() {
   constexpr float kArrivalDistance = 0.1f;
   const Vec2 destination = destinationSetter->target->Position();
-  while (glm::distance(destinationSetter->GetNode().Position(), destination) > kArrivalDistance) {
+  // Someone may stand on the destination for good: then it ends as near as it could get.
+  while (glm::distance(destinationSetter->GetNode().Position(), destination) > kArrivalDistance &&
+         !destinationSetter->HasArrived()) {
     co_await NextFrame();
     ShowWalking(*characterAnimator, destinationSetter->Velocity());
   }

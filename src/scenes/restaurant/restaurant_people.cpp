@@ -80,7 +80,18 @@ void AddGift(Node& character) {
   gift->rewardPanelTemplate = RewardPanelTemplate;
 }
 
-Ref<PathFollower> AddHeroine(Node& parent, WalkGrid& grid, const RoomLayout& home) {
+using People = std::vector<Ref<PathFollower>>;
+
+/// Keeps the walker out of everyone else's way, and everyone else out of its own.
+PersonalSpace& JoinPeople(const kit::Part<PathFollower>& walker, const std::shared_ptr<People>& people) {
+  const auto space = walker.With<PersonalSpace>();
+  space->people = people;
+  space->index = people->size();
+  people->push_back(walker);
+  return *space;
+}
+
+void AddHeroine(Node& parent, WalkGrid& grid, const RoomLayout& home, const std::shared_ptr<People>& people) {
   const Walker walker = AddWalker(parent, "Heroine", "chef", grid, home.ToWorld(home.heroine));
   Skeleton& person = *walker.person;
   person.AddTrigger(CharacterMotion::HELLO, "wave");
@@ -105,20 +116,15 @@ Ref<PathFollower> AddHeroine(Node& parent, WalkGrid& grid, const RoomLayout& hom
   walker.follower->speed = kHeroineSpeed;
   heroine.With<FingerTap>()->onTap.Subscribe(*heroine, std::bind_front(&CharacterAI::OnFingerTap, &*heroine));
   AddGift(heroine);
-  return walker.follower;
+  JoinPeople(walker.follower, people).makesWay = false;
 }
-
-using People = std::vector<GivesWay::Person>;
 
 void AddGuest(Node& parent, WalkGrid& grid, const std::string& skin, const std::vector<Ref<Node>>& places,
               const std::shared_ptr<People>& people) {
   const Ref<Node> start = places[LookRng().Range(0, static_cast<int>(places.size()))];
   const Walker guest = AddWalker(parent, "Guest_" + skin, skin, grid, start->Position());
   guest.follower->speed = kGuestSpeed * LookRng().Range(0.85f, 1.15f);
-  const auto manners = guest.follower.With<GivesWay>();
-  manners->people = people;
-  manners->index = people->size();
-  people->push_back({guest.follower, manners});
+  JoinPeople(guest.follower, people);
   guest.person.With<MeshVisibleHandle>()->shouldDisableSkeleton = true;
 
   const auto machine = kit::Box(guest.follower, "Wandering").With<StateMachine>();
@@ -169,7 +175,8 @@ std::vector<Vec2> HeroineSpots(const WalkGrid& grid) {
 void AddPeople(Node& scene, const RoomLayout& home) {
   Node& parent = scene.AddChild("People");
   WalkGrid& grid = AddWalkGrid(parent);
-  const auto people = std::make_shared<People>(People{{AddHeroine(parent, grid, home), nullptr}});
+  const auto people = std::make_shared<People>();
+  AddHeroine(parent, grid, home, people);
   std::vector<Vec2> taken = HeroineSpots(grid);
   size_t firstSkin = 0;
   for (const RoomLayout& room : Rooms()) {
