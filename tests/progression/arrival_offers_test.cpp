@@ -1,6 +1,5 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/shop/shop_panel_controller.h"
-#include "economy/shop/shop_rules.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/ui/popup.h"
 #include "progression/decoration/decoration_skin_panel.h"

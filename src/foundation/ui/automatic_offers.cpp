@@ -14,6 +14,8 @@ struct ArrivalTurn {
 
 ArrivalTurn& Turn() { return WorldState<ArrivalTurn>(); }
 
+bool MayOpen() { return !Turn().offered && !PopupFrame::AnyUp(); }
+
 Routine OpenOnceClear(int arrival, AutomaticOffers::Offer offer) {
   while (PopupFrame::AnyUp() && Turn().arrival == arrival) co_await NextFrame();
   if (Turn().arrival == arrival) AutomaticOffers::Open(offer);
@@ -25,8 +27,6 @@ void AutomaticOffers::BeginArrival() {
   ++Turn().arrival;
   Turn().offered = false;
 }
-
-bool AutomaticOffers::MayOpen() { return !Turn().offered && !PopupFrame::AnyUp(); }
 
 bool AutomaticOffers::Open(const Offer& offer) {
   if (!MayOpen() || !offer()) return false;

@@ -16,9 +16,8 @@ class AutomaticOffers {
 
   /// A scene has been arrived in: its one offer is still to come.
   static void BeginArrival();
-  /// None has opened on this arrival, and no popup is up.
-  static bool MayOpen();
-  /// Tries `offer` when one may open. What it shows is this arrival's one offer. Answers whether it showed.
+  /// Tries `offer` when none has opened on this arrival and no popup is up. What it shows is this arrival's one offer.
+  /// Answers whether it showed.
   static bool Open(const Offer& offer);
   /// `Open` as soon as the popups that are up have closed, unless the player has left the scene by then.
   static void OpenWhenClear(Offer offer);
