@@ -47,8 +47,9 @@ TEST_F(AdsFile, ADamagedFileIsLoggedAndReplaced) {
   const std::string good = WriteStringRecord(R"({"adsCollection":[{"adsName":"A","adsCount":3}]})");
   std::string otherRecord = good;
   otherRecord[17] = '\x05';
-  const std::string fresh = WriteStringRecord(R"({"adsCollection":[{"adsName":"A","adsCount":0,"adsTimeStamp":0.0},)"
-                                              R"({"adsName":"B","adsCount":0,"adsTimeStamp":0.0}]})");
+  const std::string fresh =
+      WriteStringRecord(R"({"adsCollection":[{"adsName":"A","adsCount":0,"adsTimeStamp":0.0,"adsTimeStampUtc":0.0},)"
+                        R"({"adsName":"B","adsCount":0,"adsTimeStamp":0.0,"adsTimeStampUtc":0.0}]})");
   for (const std::string& bytes : {good.substr(0, good.size() - 5), otherRecord, kStart + "\xFF\xFF\xFF\xFF\x7F{}\x0B",
                                    WriteStringRecord("not JSON")}) {
     StartWith(bytes);

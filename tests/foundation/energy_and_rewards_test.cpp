@@ -1,3 +1,4 @@
+#include "economy/ads/ads_controller.h"
 #include "economy/store/iap_pack_helper.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
@@ -5,6 +6,7 @@
 #include "foundation/rewards/reward_flights.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/ui_controller.h"
+#include "progression/orders/daily_tasks_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell/reward_popup.h"
 #include "support/game_fixture.h"
@@ -77,11 +79,100 @@ TEST_F(Energy, ASummerTimeChangeNeitherGivesNorTakesAndAFutureStampCostsOnce) {
   EXPECT_EQ(Store().Energy(), 30) << "regeneration starts again once the stamp has cost";
 }
 
+// Paid and timed things run on real time whichever way summer time moves the local clock, and however the game
+// meets the change: closed, in the background or in play.
+TEST_F(Energy, TimedThingsRunOnRealTimeAcrossASummerTimeChange) {
+  SetTable("DailyTask",
+           json::Dump(std::vector{DailyGameTask{
+               .GameTask = {.TaskID = "91_1_1", .CompleteCondition = {{"9_1_3", "1"}}, .Rewards = {{"Coin", "7"}}},
+               .ItemType = 1,
+               .LevelUnlock = 1,
+               .SetNo = 1,
+               .TimeLimit = 2 * kSecondsPerHour}}));
+  StartAtLevel(2);
+  const auto order = [] { return Store().GetGameData().ListCurrentDailyTasks.at(0); };
+  const struct {
+    const char* name;
+    Action start;
+    std::function<int()> left;
+  } timers[] = {{"unlimited energy",
+                 [] {
+                   Store().SetUnlimitedEnergyDuration(0);
+                   Store().AddUnlimitedEnergy(2 * kSecondsPerHour / kSecondsPerMinute);
+                 },
+                 [] { return Store().UnlimitedEnergyDuration() - Store().CalculateTimePassUnlimitedEnergy(); }},
+                {"daily order", [] { DailyTasksManager::Instance().ResetDailyTask(); },
+                 [&] { return static_cast<int>(DailyTasksManager::Instance().SecondsLeft(order())); }},
+                {"advertisement cooldown", [] { Ads().OnWatchAdsCompleted("Ad_Gem"); },
+                 [] { return Ads().GetAdsCooldownSecond("Ad_Gem"); }}};
+  // The minute that passes with the change, the game closed or in the background.
+  const auto shiftClock = [](WallClock& clock, double& offset, double shift) {
+    clock.SetUtcOffset(offset += shift);
+    clock.Advance(shift + kSecondsPerMinute);
+  };
+  const struct {
+    const char* name;
+    std::function<void(double& offset, double shift)> cross;
+  } ways[] = {{"closed",
+               [&](double& offset, double shift) {
+                 Quit();
+                 shiftClock(options.game.clock, offset, shift);
+                 StartGame();
+               }},
+              {"in the background",
+               [&](double& offset, double shift) {
+                 driver->Pause();
+                 shiftClock(World::Current().wallClock, offset, shift);
+                 driver->Resume();
+                 driver->Wait(1.1);
+               }},
+              {"in play", [&](double& offset, double shift) {
+                 WallClock& clock = World::Current().wallClock;
+                 clock.SetUtcOffset(offset += shift);
+                 clock.Advance(shift);
+                 driver->Wait(kSecondsPerMinute + 1.1);
+               }}};
+  const auto startAll = [&] {
+    std::vector<int> before;
+    for (const auto& timer : timers) {
+      timer.start();
+      before.push_back(timer.left());
+    }
+    return before;
+  };
+  const auto expectAMinuteGone = [&](const std::vector<int>& before, const std::string& how) {
+    for (size_t i = 0; i < std::size(timers); ++i)
+      EXPECT_THAT(before[i] - timers[i].left(), testing::AllOf(testing::Ge(60), testing::Lt(70)))
+          << timers[i].name << ", " << how << "; left " << timers[i].left() << " of " << before[i];
+  };
+  double offset = 0;
+  for (const auto& way : ways) {
+    for (const double shift : {-kSecondsPerHour, kSecondsPerHour}) {
+      const std::vector<int> before = startAll();
+      Store().SaveData(false);
+      way.cross(offset, shift);
+      expectAMinuteGone(before, fmt::format("{}, the local clock moved by {} s", way.name, shift));
+    }
+  }
+  EXPECT_THAT(driver->TextOf("energyText"), testing::StartsWith("118:5")) << "a minute after the spring change in play";
+  Shot("unlimited_energy_after_summer_time");
+
+  // Files from before the UTC stamps were kept go by the local ones.
+  const std::vector<int> before = startAll();
+  Store().GetGameData().unlimitedEnergyTimeStampUtc = 0;
+  Store().GetGameData().ListCurrentDailyTasksUtc.clear();
+  for (AdsData& data : Ads().adsDataCollection.adsCollection) data.adsTimeStampUtc = 0;
+  Store().SaveData(false);
+  Ads().SaveAdsData();
+  Restart(kSecondsPerMinute);
+  expectAMinuteGone(before, "an older file");
+}
+
 TEST_F(Energy, UnlimitedEnergyIsFreeAndIsNotSwallowedByAnOldRemainder) {
   StartAtLevel(2);
   Set(50);
   Store().SetUnlimitedEnergyDuration(100);
-  Store().SetUnlimitedEnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow() - 9000);
+  Store().SetUnlimitedEnergyTimeStamp(ToolHelper::StampsNow().Back(9000));
   Store().AddUnlimitedEnergy(5);
   Store().AddEnergy(-1, true);
   EXPECT_EQ(driver->TextOf("energyText"), "05:00");

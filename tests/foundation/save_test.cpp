@@ -52,7 +52,8 @@ TEST_F(Save, AFirstLaunchWritesTheFieldsInOrderAndARestartFindsUnsavedChanges) {
             "CurrentUnlockItemLevel Tutorials decorationStates collectibles ListDiscoveryID ListCurrentDailyTasks "
             "ListDailyMission EnergyTimeStamp unlimitedEnergyTimeStamp unlimitedEnergyTime Level Day InventorySlot "
             "SaveTime userID CurrentUnlockChest PlayerTier AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem "
-            "DailyMissionMilstone TutorialsUnderWay DayOfDailyReset EnergyTimeStampUtc ");
+            "DailyMissionMilstone TutorialsUnderWay DayOfDailyReset EnergyTimeStampUtc unlimitedEnergyTimeStampUtc "
+            "ListCurrentDailyTasksUtc ");
   EXPECT_NE(Contents("dataBackUp.dat"), "(missing)");
 
   Store().SetGold(4321);

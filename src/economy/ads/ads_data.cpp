@@ -13,7 +13,12 @@ constexpr double kCountLifeSeconds = 18 * kSecondsPerHour;
 
 AdsSetting AdsData::Rule() const { return AdsController::GetAdsSettingByName(adsName); }
 
-double AdsData::SecondsSinceView() const { return ToolHelper::ConvertToUnixTimeNow() - adsTimeStamp; }
+double AdsData::SecondsSinceView() const { return ToolHelper::Elapsed({adsTimeStamp, adsTimeStampUtc}); }
+
+void AdsData::SetViewed(ToolHelper::Stamps moment) {
+  adsTimeStamp = moment.local;
+  adsTimeStampUtc = moment.utc;
+}
 
 bool AdsData::CanShowAdsWithQuota() {
   if (ToolHelper::DayOf(adsTimeStamp) != ToolHelper::Today()) adsCount = 0;
@@ -29,14 +34,14 @@ bool AdsData::HasCooldown() {
 
 void AdsData::OnShowAds() {
   adsCount = Utils::Saturated(adsCount + 1.0);
-  adsTimeStamp = ToolHelper::ConvertToUnixTimeNow();
+  SetViewed(ToolHelper::StampsNow());
 }
 
 int AdsData::GetAdsCooldownSecond() const {
   return std::max(0, Utils::Saturated(Rule().adsCooldown - SecondsSinceView()));
 }
 
-void AdsData::ResetAdsCoolDown() { adsTimeStamp = ToolHelper::ConvertToUnixTimeNow() - Rule().adsCooldown; }
+void AdsData::ResetAdsCoolDown() { SetViewed(ToolHelper::StampsNow().Back(Rule().adsCooldown)); }
 
 AdsData& AdsDataCollection::GetAdsDataByName(const std::string& name) {
   if (AdsData* stored = FindLastNamed(adsCollection, name)) return *stored;

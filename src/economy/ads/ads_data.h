@@ -2,6 +2,7 @@
 #pragma once
 
 #include "economy/ads/ads_settings.h"
+#include "foundation/core/tool_helper.h"
 
 namespace tavora {
 
@@ -12,7 +13,9 @@ struct AdsData {
   int adsCount = 0;
   /// The game time stamp of the last view.
   double adsTimeStamp = 0;
-  JSON_FIELDS(adsName, adsCount, adsTimeStamp)
+  /// The same moment on the UTC clock, which times the cooldown; 0 in a file from before it was kept.
+  double adsTimeStampUtc = 0;
+  JSON_FIELDS(adsName, adsCount, adsTimeStamp, adsTimeStampUtc)
 
   // These three first forget a count that is out of date.
   bool CanShowAdsWithQuota();
@@ -26,6 +29,7 @@ struct AdsData {
  private:
   AdsSetting Rule() const;
   double SecondsSinceView() const;
+  void SetViewed(ToolHelper::Stamps moment);
 };
 
 class AdsDataCollection {

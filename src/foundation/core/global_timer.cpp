@@ -59,7 +59,11 @@ void GlobalTimer::OnAddTime(int value) {
 
 void GlobalTimer::GetGetServerUTCTime(const Action&, const Action&) { FirstCallServerTime = true; }
 
-void GlobalTimer::Resynchronise() { UnixTimeStampNow = ToolHelper::ConvertToUnixTimeNow(); }
+void GlobalTimer::Resynchronise() {
+  const ToolHelper::Stamps now = ToolHelper::StampsNow();
+  UnixTimeStampNow = now.local;
+  localAheadOfUtc = now.local - now.utc;
+}
 
 void GlobalTimer::Handle(const Message& message) {
   if (message.type == RuxMessageType::OnBackToMergeScene) ClearTimers();

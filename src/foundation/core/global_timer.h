@@ -3,6 +3,7 @@
 
 #include "engine/core/singleton.h"
 #include "foundation/core/message.h"
+#include "foundation/core/tool_helper.h"
 
 namespace tavora {
 
@@ -27,6 +28,8 @@ class GlobalTimer : public Component, public HasInstance<GlobalTimer>, public IM
   double GetUnixTimeStampNow(bool serverTime = false) const {
     return serverTime ? UnixServerTimeStampNow : UnixTimeStampNow;
   }
+  /// The counted time on both clocks.
+  ToolHelper::Stamps GetStampsNow() const { return {UnixTimeStampNow, UnixTimeStampNow - localAheadOfUtc}; }
   static DateTime LocalUTC() { return DateTime::UtcNow(); }
   /// There is no server time: neither callback is ever called.
   void GetGetServerUTCTime(const Action& successCallback, const Action& failCallback);
@@ -50,6 +53,8 @@ class GlobalTimer : public Component, public HasInstance<GlobalTimer>, public IM
 
   double UnixTimeStampNow = 0;
   double UnixServerTimeStampNow = 0;
+  /// As at the last resynchronisation: the counted time runs on through a change of summer time until the next one.
+  double localAheadOfUtc = 0;
   ListenerList<ITimer> iTimers, iImmortalTimers;
 };
 

@@ -24,6 +24,15 @@ int SecondsBetween(double timeStamp, double now) { return Utils::Saturated(now -
 
 double ConvertToUtcTimeNow() { return ConvertToUnixTime(DateTime::UtcNow()); }
 
+Stamps StampsNow() { return {ConvertToUnixTimeNow(), ConvertToUtcTimeNow()}; }
+
+double Elapsed(Stamps from, Stamps to) {
+  if (from.utc == 0 || to.utc == 0) return to.local - from.local;
+  return to.utc - from.utc;
+}
+
+int SecondsBetween(Stamps from, Stamps to) { return Utils::Saturated(Elapsed(from, to)); }
+
 int Today() { return DayOf(ConvertToUnixTimeNow()); }
 
 int DayOf(double timeStamp) {

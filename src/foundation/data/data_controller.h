@@ -6,6 +6,7 @@
 
 #include "engine/core/singleton.h"
 #include "foundation/core/global_timer.h"
+#include "foundation/core/tool_helper.h"
 #include "foundation/data/game_data.h"
 
 namespace tavora {
@@ -82,8 +83,12 @@ class DataController : public Singleton<DataController>, public ITimer {
   void AddUnlimitedEnergy(int minutes);
   int UnlimitedEnergyDuration() const { return gameData.unlimitedEnergyTime; }
   void SetUnlimitedEnergyDuration(int value) { gameData.unlimitedEnergyTime = std::max(0, value); }
-  double UnlimitedEnergyTimeStamp() const { return gameData.unlimitedEnergyTimeStamp; }
-  void SetUnlimitedEnergyTimeStamp(double value) { gameData.unlimitedEnergyTimeStamp = value; }
+  ToolHelper::Stamps UnlimitedEnergyTimeStamp() const {
+    return {gameData.unlimitedEnergyTimeStamp, gameData.unlimitedEnergyTimeStampUtc};
+  }
+  void SetUnlimitedEnergyTimeStamp(ToolHelper::Stamps value);
+  /// Moves the stamp on by that many seconds, to now at the latest.
+  void MoveUnlimitedEnergyTimeStamp(int seconds);
   int Level() const { return gameData.Level; }
   void SetLevel(int value);
   bool CanLevelUp();

@@ -40,14 +40,13 @@ void DataController::AddEnergy(int value, bool UpdateUI) {
 // Judged on the UTC clock beside the stamp, so that a change of summer time or of time zone neither grants nor takes
 // energy; a record from before that clock was kept goes by the local stamp. Negative when the clock was set back.
 int DataController::SecondsIntoEnergyPeriod() const {
-  if (gameData.EnergyTimeStampUtc == 0)
-    return ToolHelper::SecondsBetween(gameData.EnergyTimeStamp, ToolHelper::ConvertToUnixTimeNow());
-  return ToolHelper::SecondsBetween(gameData.EnergyTimeStampUtc, ToolHelper::ConvertToUtcTimeNow());
+  return ToolHelper::SecondsBetween({gameData.EnergyTimeStamp, gameData.EnergyTimeStampUtc});
 }
 
 void DataController::StartEnergyPeriod(int secondsAlreadyRun) {
-  gameData.EnergyTimeStamp = ToolHelper::ConvertToUnixTimeNow() - secondsAlreadyRun;
-  gameData.EnergyTimeStampUtc = ToolHelper::ConvertToUtcTimeNow() - secondsAlreadyRun;
+  const ToolHelper::Stamps start = ToolHelper::StampsNow().Back(secondsAlreadyRun);
+  gameData.EnergyTimeStamp = start.local;
+  gameData.EnergyTimeStampUtc = start.utc;
 }
 
 // A grant keeps the part of the period that has run beyond the points it pays.
@@ -76,8 +75,20 @@ void DataController::GrantOfflineEnergy() {
   if (periods >= 1) StartEnergyPeriod(elapsed % ENERGY_COOLDOWN);
 }
 
+// On the UTC clock beside the stamp, as energy, so that a change of summer time neither takes nor gives an hour of it.
 int DataController::CalculateTimePassUnlimitedEnergy() const {
-  return std::max(0, ToolHelper::SecondsBetween(UnlimitedEnergyTimeStamp(), ToolHelper::ConvertToUnixTimeNow()));
+  return std::max(0, ToolHelper::SecondsBetween(UnlimitedEnergyTimeStamp()));
+}
+
+void DataController::SetUnlimitedEnergyTimeStamp(ToolHelper::Stamps value) {
+  gameData.unlimitedEnergyTimeStamp = value.local;
+  gameData.unlimitedEnergyTimeStampUtc = value.utc;
+}
+
+// Set back from now, which also gives a stamp from an older record its UTC side.
+void DataController::MoveUnlimitedEnergyTimeStamp(int seconds) {
+  const ToolHelper::Stamps now = ToolHelper::StampsNow();
+  SetUnlimitedEnergyTimeStamp(now.Back(std::max(0.0, ToolHelper::Elapsed(UnlimitedEnergyTimeStamp(), now) - seconds)));
 }
 
 bool DataController::IsUnlimitedEnergy() const {
@@ -87,7 +98,7 @@ bool DataController::IsUnlimitedEnergy() const {
 void DataController::AddUnlimitedEnergy(int minutes) {
   const int left = IsUnlimitedEnergy() ? UnlimitedEnergyDuration() - CalculateTimePassUnlimitedEnergy() : 0;
   SetUnlimitedEnergyDuration(Sum(left, static_cast<double>(minutes) * kSecondsPerMinute));
-  SetUnlimitedEnergyTimeStamp(ToolHelper::ConvertToUnixTimeNow());
+  SetUnlimitedEnergyTimeStamp(ToolHelper::StampsNow());
   LogInfo("Unlimited energy for {} s", UnlimitedEnergyDuration());
 }
 

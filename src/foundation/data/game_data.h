@@ -62,6 +62,11 @@ struct GameData {
   /// `unlimitedEnergyTime` seconds were left at this moment.
   double unlimitedEnergyTimeStamp = 0;
   int unlimitedEnergyTime = 0;
+  /// The same moment as `unlimitedEnergyTimeStamp` on the UTC clock; 0 in a record from before it was kept.
+  double unlimitedEnergyTimeStampUtc = 0;
+  /// {TaskID, the UTC stamp of its assignment as text} for the orders of `ListCurrentDailyTasks`; an order without one,
+  /// from an older record, is timed on its local stamp.
+  std::vector<KeyValue> ListCurrentDailyTasksUtc;
   int Level = 1;
   /// The id of the current milestone.
   int Day = 1;

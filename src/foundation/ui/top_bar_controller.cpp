@@ -99,12 +99,10 @@ void TopBarController::Update() {
 int TopBarController::CalculateTimePassUnlimitedEnergy() const { return Store().CalculateTimePassUnlimitedEnergy(); }
 
 void TopBarController::TickEnergy() {
-  const double now = ToolHelper::ConvertToUnixTimeNow();
   const int passed = CalculateTimePassUnlimitedEnergy();
   Store().SetUnlimitedEnergyDuration(Store().UnlimitedEnergyDuration() - passed);
   // By whole seconds, or a tick that comes a hair early would cost nothing.
-  if (Store().UnlimitedEnergyDuration() > 0)
-    Store().SetUnlimitedEnergyTimeStamp(std::min(now, Store().UnlimitedEnergyTimeStamp() + passed));
+  if (Store().UnlimitedEnergyDuration() > 0) Store().MoveUnlimitedEnergyTimeStamp(passed);
   ShowEnergy();
   const auto secondsLeft = Store().RegenerateEnergy(DataController::EnergyDriver::TopBar);
   UpdateTextEnergyCountTime(secondsLeft.has_value(), ToolHelper::GetTextTime(secondsLeft.value_or(0), true));

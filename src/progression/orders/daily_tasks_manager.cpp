@@ -20,9 +20,22 @@ constexpr int kSetsOfAShortGroup = 5;
 constexpr int kLeastHeadroom = 3, kMostHeadroom = 5;
 
 std::vector<KeyValue>& Entries() { return Store().GetGameData().ListCurrentDailyTasks; }
+std::vector<KeyValue>& UtcEntries() { return Store().GetGameData().ListCurrentDailyTasksUtc; }
 
+// The UTC stamp goes beside the entry, whose value stays the local stamp; stamps of orders no longer held go.
 KeyValue AssignedNow(const DailyGameTask& record) {
-  return {record.GameTask.TaskID, fmt::to_string(GlobalTimer::Instance().GetUnixTimeStampNow())};
+  const std::string& id = record.GameTask.TaskID;
+  const ToolHelper::Stamps now = GlobalTimer::Instance().GetStampsNow();
+  std::erase_if(UtcEntries(), [&](const KeyValue& stamp) {
+    return stamp.Key == id || !FindBy(Entries(), &KeyValue::Key, stamp.Key);
+  });
+  UtcEntries().push_back({id, fmt::to_string(now.utc)});
+  return {id, fmt::to_string(now.local)};
+}
+
+ToolHelper::Stamps AssignedAt(const KeyValue& entry) {
+  const KeyValue* utc = FindBy(UtcEntries(), &KeyValue::Key, entry.Key);
+  return {ParseNumber<double>(entry.Value).value_or(0), utc ? ParseNumber<double>(utc->Value).value_or(0) : 0};
 }
 
 int StartingSet(const std::vector<const DailyGameTask*>& group) {
@@ -144,8 +157,8 @@ void DailyTasksManager::ResetDailyTask1Type(KeyValue kv, bool IsDoneTask) {
 
 double DailyTasksManager::SecondsLeft(const KeyValue& kv) const {
   const DailyGameTask* record = GetDailyGameTaskData(kv.Key);
-  const double age = GlobalTimer::Instance().GetUnixTimeStampNow() - ParseNumber<double>(kv.Value).value_or(0);
-  return record ? record->TimeLimit - age : 0;
+  if (!record) return 0;
+  return record->TimeLimit - ToolHelper::Elapsed(AssignedAt(kv), GlobalTimer::Instance().GetStampsNow());
 }
 
 void DailyTasksManager::CheckDailyTaskTimeOut() {
