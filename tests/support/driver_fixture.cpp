@@ -35,6 +35,8 @@ void DriverTest::Launch() {
   DriverOptions quiet = options;
   quiet.beforeBoot = [this] {
     World::Current().log.printFrom = LogLevel::Warning;
+    // Pictures in another language, such as TAVORA_SHOT_LANGUAGE=DE: the first launch keeps it as the player's.
+    if (const char* language = std::getenv("TAVORA_SHOT_LANGUAGE")) Locale().SetLanguage(language);
     if (options.beforeBoot) options.beforeBoot();
   };
   driver = std::make_unique<Driver>(quiet);
