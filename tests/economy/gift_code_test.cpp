@@ -22,6 +22,14 @@ class GiftCode : public GameTest {
     driver->Wait(0.1);
     driver->Tap("redeemBtn");
   }
+  /// Sends "WELCOME" and closes the panel before the server can answer.
+  void RedeemAndLeave() {
+    OpenPanel();
+    panel->inputField->SetText("WELCOME");
+    panel->OnClickRedeem();
+    panel->GetNode().Destroy();
+    World::Current().lifecycle.DestroyDoomed();
+  }
 
   Ref<GiftCodePanel> panel;
   int goldBefore = 0;
@@ -77,11 +85,7 @@ TEST_F(GiftCode, SaysWhyACodeIsRefusedInThePlayersLanguage) {
 }
 
 TEST_F(GiftCode, AnAcceptedCodePaysOnceEvenIfThePanelIsGoneBeforeTheAnswer) {
-  OpenPanel();
-  panel->inputField->SetText("WELCOME");
-  panel->OnClickRedeem();
-  panel->GetNode().Destroy();
-  World::Current().lifecycle.DestroyDoomed();
+  RedeemAndLeave();
   ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("RewardPanel"); }));
   const int gold = Store().Gold();
   EXPECT_GT(gold, goldBefore);
@@ -94,11 +98,7 @@ TEST_F(GiftCode, AnAcceptedCodePaysOnceEvenIfThePanelIsGoneBeforeTheAnswer) {
 }
 
 TEST_F(GiftCode, ACodeAlreadyWaitingIsNotSentAgainAndItsGiftIsPaidOnce) {
-  OpenPanel();
-  panel->inputField->SetText("WELCOME");
-  panel->OnClickRedeem();
-  panel->GetNode().Destroy();
-  World::Current().lifecycle.DestroyDoomed();
+  RedeemAndLeave();
   const Ref second = Instantiate<GiftCodePanel>(GiftCodePanelTemplate);
   second->inputField->SetText(" welcome");
   second->OnClickRedeem();

@@ -50,14 +50,20 @@ const Ware kWares[] = {
     {"Refresh", shop_tab::kItems, "ItemShop", "BtnRefresh", Currency::Gem, {}},
 };
 
-class ShopWares : public ShopTest, public testing::WithParamInterface<Ware> {};
+class ShopWares : public ShopTest, public testing::WithParamInterface<Ware> {
+ protected:
+  /// One ware of each kind, and videos that pay amounts no other reward does.
+  void StartWithOneOfEach() {
+    SetTable("Shop_Item_Config", kOneOfEach);
+    Start();
+    Prefs().SetInt("Ad_Coinreward_value", 33);
+    Prefs().SetInt("Ad_Gemreward_value", 3);
+  }
+};
 
 TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
   const Ware& ware = GetParam();
-  SetTable("Shop_Item_Config", kOneOfEach);
-  Start();
-  Prefs().SetInt("Ad_Coinreward_value", 33);
-  Prefs().SetInt("Ad_Gemreward_value", 3);
+  StartWithOneOfEach();
   Open(ware.tab);
   Store().SetGold(0);
   Store().SetGem(0);
@@ -86,10 +92,7 @@ TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
 
 TEST_P(ShopWares, ADoubleTapPaysOnce) {
   const Ware& ware = GetParam();
-  SetTable("Shop_Item_Config", kOneOfEach);
-  Start();
-  Prefs().SetInt("Ad_Coinreward_value", 33);
-  Prefs().SetInt("Ad_Gemreward_value", 3);
+  StartWithOneOfEach();
   Store().SetGold(1000);
   Store().SetGem(100);
   Open(ware.tab);
