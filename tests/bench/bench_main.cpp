@@ -144,15 +144,16 @@ std::string Times(double ratio) { return fmt::format("{:.2f}x", ratio); }
 std::string MiB(double bytes) { return fmt::format("{:.1f} MiB", bytes / kMiB); }
 std::string Percent(double share) { return fmt::format("{:.1f} %", share * 100); }
 
-// The board's frame as measured in each of several processes.
-struct BoardFrames {
+// A screen's frame as measured in each of several processes.
+struct Frames {
+  std::string screen;
   std::vector<Figures> runs;
   std::vector<double> ratios, shares;
 
   void Add(Figures figures) {
     const double floor = figures.at("floor_frame");
-    ratios.push_back(figures.at("board_frame") / floor);
-    shares.push_back((figures.at("board_update") + figures.at("board_batching")) / floor);
+    ratios.push_back(figures.at(screen + "_frame") / floor);
+    shares.push_back((figures.at(screen + "_update") + figures.at(screen + "_batching")) / floor);
     runs.push_back(std::move(figures));
   }
   /// The process whose figure in `by`, one of the lists above, is the median.
@@ -194,7 +195,7 @@ void RunBench() {
   Bench bench;
   std::vector<Row> rows;
 
-  BoardFrames frames;
+  Frames frames{"board"};
   for (int repeat = 0; repeat < kFrameRepeats; ++repeat) frames.Add(bench.Probe("frame", "board"));
   const Figures& frame = frames.Middle(frames.ratios);
   const double board = frame.at("board_frame"), floor = frame.at("floor_frame");
@@ -208,6 +209,28 @@ void RunBench() {
                   "10 %", own / work.at("floor_frame") <= 0.10});
   rows.push_back({"draw calls: that frame", fmt::format("{}", frames.Most("board_draw_calls")), "", "", "30",
                   frames.Most("board_draw_calls") <= 30});
+
+  Frames restaurant{"restaurant"};
+  for (int repeat = 0; repeat < kFrameRepeats; ++repeat) restaurant.Add(bench.Probe("restaurant-frame", "finished"));
+  const Figures& restaurantFrame = restaurant.Middle(restaurant.ratios);
+  const double restaurantRatio = restaurantFrame.at("restaurant_frame") / restaurantFrame.at("floor_frame");
+  rows.push_back(
+      {fmt::format("frame: a finished restaurant, vs. the floor ({})", restaurant.Range(restaurant.ratios, Times)),
+       Milliseconds(restaurantFrame.at("restaurant_frame")), Milliseconds(restaurantFrame.at("floor_frame")),
+       Times(restaurantRatio), "1.10x", restaurantRatio <= 1.10});
+
+  // Kept awake, as a player's input keeps it, a screen costs what it did before it could rest; left alone, it rests.
+  for (const std::string screen : {"board", "restaurant"}) {
+    Figures idle = bench.Probe("idle-" + screen, screen == "board" ? "board" : "finished");
+    const double resting = idle[screen + "_idle_processor"], awake = idle[screen + "_awake_processor"];
+    const double floor = idle["floor_idle_processor"];
+    rows.push_back({fmt::format("processor: an idle {} kept awake at {:.0f} frames a second, vs. the floor at 60",
+                                screen, idle[screen + "_awake_frame_rate"]),
+                    Percent(awake), Percent(floor), Times(awake / floor), "", true});
+    rows.push_back({fmt::format("processor: the same left alone, at {:.0f} frames a second, vs. kept awake",
+                                idle[screen + "_idle_frame_rate"]),
+                    Percent(resting), Percent(awake), Times(resting / awake), "0.50x", resting / awake <= 0.5});
+  }
 
   Figures finished = bench.Probe("finished", "finished");
   rows.push_back({"draw calls: a finished restaurant", fmt::format("{}", finished["restaurant_draw_calls"]), "", "",

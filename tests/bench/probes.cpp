@@ -1,6 +1,9 @@
 #include "bench/probes.h"
 
+#include <sys/resource.h>
+
 #include <cstdio>
+#include <thread>
 
 #include "app/game.h"
 #include "bench/allocation_count.h"
@@ -32,8 +35,22 @@ constexpr double kPanelSeconds = 2;
 constexpr int kSwitchesEarly = 10, kSwitchesLate = 200;
 // Scene switches wait for real time, which a coarser step passes sooner.
 constexpr double kSwitchStepSeconds = 1.0 / 20;
+// A game left alone is given the time to rest, then watched for a while.
+constexpr double kIdleSettleSeconds = 8;
+constexpr double kIdleSeconds = 5;
+// How often an event stands for the player's input, which keeps a game awake.
+constexpr double kNudgeSeconds = 0.5;
+constexpr double kFloorFrameRate = 60;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Of all this process's threads, the graphics driver's among them.
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 void Print(const char* name, double value) {
   std::printf("%s %.6g\n", name, value);
@@ -174,14 +191,18 @@ class StartWatch {
   Kind idle, starting;
 };
 
-// The board, idle, against the floor replaying the very triangles of its last frame.
-void MeasureBoardFrame(const Path& data) {
-  WindowedGame game(data);
-  // Beside the game's window, which is centred: a window that another covers in part presents less, and runs faster.
-  Floor floor(kWindowSize, 0);
+// Beside the game's window, which is centred: a window that another covers in part presents less, and runs faster.
+Floor FloorBeside() { return Floor(kWindowSize, 0); }
+
+void OpenBoard(WindowedGame& game) {
   game.Arrive();
   game.Tap("goBtnPlay");
   game.RunUntil([] { return IsShowing(kMergeScene); }, "opened the board");
+}
+
+// A screen left alone, against the floor replaying the very triangles of its last frame. The figures are named after
+// `screen`.
+void MeasureFrames(WindowedGame& game, Floor& floor, const std::string& screen) {
   game.Run(kSettleSeconds);
 
   std::vector<double> frames, updates, batchings, floorFrames, allocations;
@@ -208,16 +229,86 @@ void MeasureBoardFrame(const Path& data) {
       floorFrames.push_back(SecondsSince(start));
     }
   }
-  Print("board_frame", Median(frames));
-  Print("board_update", Median(updates));
-  Print("board_batching", Median(batchings));
+  const auto print = [&](const std::string& name, double value) { Print((screen + "_" + name).c_str(), value); };
+  print("frame", Median(frames));
+  print("update", Median(updates));
+  print("batching", Median(batchings));
   Print("floor_frame", Median(floorFrames));
-  Print("board_draw_calls", drawCalls);
-  Print("board_batches", static_cast<double>(game.window->LastFrame().batches.size()));
-  Print("board_vertices", static_cast<double>(game.window->LastFrame().vertices.size()));
-  Print("board_allocations", Median(allocations));
-  Print("board_frames", static_cast<double>(frames.size()));
-  watch.PrintAs("board");
+  print("draw_calls", drawCalls);
+  print("batches", static_cast<double>(game.window->LastFrame().batches.size()));
+  print("vertices", static_cast<double>(game.window->LastFrame().vertices.size()));
+  print("allocations", Median(allocations));
+  print("frames", static_cast<double>(frames.size()));
+  watch.PrintAs(screen);
+}
+
+void MeasureBoardFrame(const Path& data) {
+  WindowedGame game(data);
+  Floor floor = FloorBeside();
+  OpenBoard(game);
+  MeasureFrames(game, floor, "board");
+}
+
+void MeasureRestaurantFrame(const Path& data) {
+  WindowedGame game(data);
+  Floor floor = FloorBeside();
+  game.Arrive();
+  MeasureFrames(game, floor, "restaurant");
+}
+
+// What this process's threads take, a second, while the window runs at its own pace until `stop`; and its frame rate.
+std::pair<double, double> ProcessorWhile(GameWindow& window, const std::function<bool(double seconds)>& stop) {
+  int frames = 0;
+  const double before = ProcessorSeconds();
+  const Clock::time_point start = Clock::now();
+  window.Run([&] {
+    ++frames;
+    return stop(SecondsSince(start));
+  });
+  const double seconds = SecondsSince(start);
+  return {(ProcessorSeconds() - before) / seconds, frames / seconds};
+}
+
+// The processor time a second that a screen left alone takes once it rests, against the same screen kept awake as a
+// player's input keeps it, and the floor replaying its last frame at full rate.
+void MeasureIdle(WindowedGame& game, const std::string& screen) {
+  Floor floor = FloorBeside();
+  const auto print = [&](const std::string& name, double value) { Print((screen + "_" + name).c_str(), value); };
+  double nudged = 0;
+  const auto [awake, awakeRate] = ProcessorWhile(*game.window, [&](double seconds) {
+    if (seconds < nudged) return false;
+    nudged += kNudgeSeconds;
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
+    return seconds >= kIdleSeconds;
+  });
+  print("awake_processor", awake);
+  print("awake_frame_rate", awakeRate);
+  ProcessorWhile(*game.window, [](double seconds) { return seconds >= kIdleSettleSeconds; });
+  const auto [idle, idleRate] = ProcessorWhile(*game.window, [](double seconds) { return seconds >= kIdleSeconds; });
+  print("idle_processor", idle);
+  print("idle_frame_rate", idleRate);
+
+  const DrawList recorded = game.window->LastFrame();
+  const double before = ProcessorSeconds();
+  const Clock::time_point start = Clock::now();
+  for (int frame = 0; SecondsSince(start) < kIdleSeconds; ++frame) {
+    floor.Frame(recorded);
+    std::this_thread::sleep_until(start + std::chrono::duration<double>((frame + 1) / kFloorFrameRate));
+  }
+  Print("floor_idle_processor", (ProcessorSeconds() - before) / SecondsSince(start));
+}
+
+void MeasureIdleBoard(const Path& data) {
+  WindowedGame game(data);
+  OpenBoard(game);
+  MeasureIdle(game, "board");
+}
+
+void MeasureIdleRestaurant(const Path& data) {
+  WindowedGame game(data);
+  game.Arrive();
+  MeasureIdle(game, "restaurant");
 }
 
 // A finished game: the restaurant's draw calls, then the peak memory after the board, the shop and the restaurant.
@@ -322,6 +413,9 @@ double Median(std::vector<double> values) {
 
 void RunProbe(const std::string& name, const Path& data) {
   if (name == "frame") return MeasureBoardFrame(data);
+  if (name == "restaurant-frame") return MeasureRestaurantFrame(data);
+  if (name == "idle-board") return MeasureIdleBoard(data);
+  if (name == "idle-restaurant") return MeasureIdleRestaurant(data);
   if (name == "finished") return MeasureFinishedGame(data);
   if (name == "first-frame") return MeasureFirstFrame(data);
   if (name == "playable") return MeasurePlayable(data);
