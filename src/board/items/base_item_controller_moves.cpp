@@ -125,9 +125,9 @@ void BaseItemController::DOCanMergeAnimation(Vec2 direction) {
 
 Routine BaseItemController::NudgeToward(Vec2 direction) {
   for (int nudge = 1;; ++nudge) {
-    tween::LocalMove(Icon->GetNode(), direction * kNudgeReach, kNudgeOutSeconds);
+    tween::LocalMove(Icon->GetNode(), direction * kNudgeReach, kNudgeOutSeconds).Ambient();
     co_await Seconds(kNudgeOutSeconds);
-    tween::LocalMove(Icon->GetNode(), Vec2{0}, kNudgeBackSeconds);
+    tween::LocalMove(Icon->GetNode(), Vec2{0}, kNudgeBackSeconds).Ambient();
     co_await Seconds(nudge % kNudgesPerRound == 0 ? kRoundPause : kNudgePause);
   }
 }

@@ -19,6 +19,7 @@ struct TweenState {
   int loops = 1;
   bool yoyo = false;
   bool realTime = false;
+  bool ambient = false;
   bool ended = false;
   /// A step is advanced by its sequence, not by the frame.
   bool isStep = false;
@@ -57,6 +58,7 @@ class Tweens : public System {
  public:
   std::vector<std::shared_ptr<TweenState>> all;
   std::uint64_t started = 0;
+  std::uint64_t ambient = 0;
 
  private:
   void AfterUpdate() override {
@@ -107,6 +109,12 @@ Tween& Tween::OnComplete(Action action) {
 
 Tween& Tween::OwnedBy(const Tracked& owner) {
   return Change([&](TweenState& tween) { tween.owner = owner; });
+}
+
+Tween& Tween::Ambient() {
+  return Change([](TweenState& tween) {
+    if (!std::exchange(tween.ambient, true)) ++WorldState<Tweens>().ambient;
+  });
 }
 
 Tween& Tween::Append(Tween step) { return AppendInterval(0).Join(std::move(step)); }
@@ -210,6 +218,11 @@ void Kill(const Node& node) {
 }
 
 std::uint64_t Started() { return WorldState<Tweens>().started; }
+
+std::uint64_t StartedInForeground() {
+  const Tweens& tweens = WorldState<Tweens>();
+  return tweens.started - tweens.ambient;
+}
 
 }  // namespace tween
 }  // namespace tavora

@@ -31,6 +31,9 @@ class Tween {
   Tween& OnComplete(Action action);
   /// Also ends with `owner`. Needed when a callback uses an object that the tweened node may outlive.
   Tween& OwnedBy(const Tracked& owner);
+  /// Marks a motion that an idle screen plays by itself, again and again (a hint, a pulse), which does not bring a
+  /// resting game back to full rate.
+  Tween& Ambient();
 
   // On a sequence.
   /// Plays `step` after everything so far.
@@ -82,6 +85,8 @@ void Kill(const Node& node);
 
 /// How many tweens and sequences have started, so that a measurement can tell the frames in which one did.
 std::uint64_t Started();
+/// The same without the ambient ones: a change in it is something that the player should see at full rate.
+std::uint64_t StartedInForeground();
 
 }  // namespace tween
 }  // namespace tavora

@@ -128,6 +128,11 @@ void Renderer::Present() {
   SDL_RenderPresent(driver);
 }
 
+bool Renderer::PromisesBeat() {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(Driver(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void Renderer::Finish() {
   const SDL_Rect corner{0, 0, 1, 1};
   std::uint32_t pixel = 0;

@@ -27,6 +27,8 @@ class Renderer {
   /// Hands the batches to the graphics driver.
   void Render();
   void Present();
+  /// Whether the driver says that presenting waits for the display's beat.
+  bool PromisesBeat();
   /// Returns once the frame is really drawn. Presenting does not wait with every driver, so timing needs this.
   void Finish();
   /// The calls that drew the last frame.

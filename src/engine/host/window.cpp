@@ -4,8 +4,10 @@
 #include <future>
 #include <thread>
 
+#include "engine/anim/tween.h"
 #include "engine/host/audio.h"
 #include "engine/host/device.h"
+#include "engine/host/frame_pace.h"
 #include "engine/host/renderer.h"
 #include "engine/io/http_client.h"
 #include "engine/ui/input.h"
@@ -38,11 +40,18 @@ SDL_Window* OpenPortraitWindow(const std::string& title, glm::ivec2 size) {
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+int DisplayRate(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 }  // namespace
 
 class GameWindow::Parts {
  public:
-  Parts(const std::string& title, glm::ivec2 size) : window(OpenPortraitWindow(title, size)), renderer(window.get()) {}
+  Parts(const std::string& title, glm::ivec2 size) : window(OpenPortraitWindow(title, size)), renderer(window.get()) {
+    Scenes().onSceneLoaded.Subscribe(sceneWatch, [this](const std::string&) { Wake(); });
+  }
 
   // The icon rasterises on another thread while the first frame sets up the graphics driver, and is shown with it.
   void SetIcon(const std::string& picture) {
@@ -80,6 +89,7 @@ class GameWindow::Parts {
     renderer.PaintAfter(times.update);
     times.batching = SecondsSince(std::exchange(start, Clock::now()));
     renderer.Render();
+    readyToPresent = Clock::now();
     renderer.Present();
     if (icon.valid()) ShowIcon(icon.get());
     times.drawing = SecondsSince(start);
@@ -96,8 +106,30 @@ class GameWindow::Parts {
   void RunFrame() {
     const Clock::time_point start = Clock::now();
     Frame(std::chrono::duration<double>(start - std::exchange(lastFrame, start)).count());
-    // A little short of the frame, so that the display's own beat sets the pace where there is one.
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(0.97 / std::max(Device().targetFrameRate, 1)));
+    const Clock::time_point presented = Clock::now();
+    // The driver knows whether it waits for the beat only once it is set up, in the first frame.
+    if (!pace) pace.emplace(DisplayRate(window.get()), renderer.PromisesBeat(), start);
+    pace->SetTimerRate(Device().targetFrameRate);
+    const std::uint64_t tweens = tween::StartedInForeground();
+    if (std::exchange(tweensSeen, tweens) != tweens || Input().CurrentTouch()) Wake();
+    WaitUntil(pace->Next(start, readyToPresent, presented));
+  }
+
+  // Hears the player meanwhile, and ends the wait of a resting game at the first thing that they do.
+  void WaitUntil(Clock::time_point next) {
+    for (auto left = next - Clock::now(); left > Clock::duration::zero(); left = next - Clock::now()) {
+      const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+      if (milliseconds == 0) return std::this_thread::sleep_until(next);
+      SDL_Event event;
+      if (!SDL_WaitEventTimeout(&event, static_cast<int>(milliseconds))) continue;
+      const bool wasResting = pace->Resting(Clock::now());
+      Handle(event);
+      if (wasResting || world.QuitRequested()) return;
+    }
+  }
+
+  void Wake() {
+    if (pace) pace->Wake(Clock::now());
   }
 
   Vec2 ScreenPoint(int x, int y) const {
@@ -107,6 +139,7 @@ class GameWindow::Parts {
   }
 
   void Handle(const SDL_Event& event) {
+    Wake();
     switch (event.type) {
       case SDL_QUIT:
         return world.RequestQuit();
@@ -152,6 +185,10 @@ class GameWindow::Parts {
   Subsystem video{SDL_INIT_VIDEO};
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Clock::time_point lastFrame = Clock::now();
+  Clock::time_point readyToPresent;
+  std::optional<FramePace> pace;
+  std::uint64_t tweensSeen = 0;
+  Tracked sceneWatch;
   bool minimised = false;
   std::future<Bitmap> icon;
 

@@ -35,11 +35,11 @@ Routine CharacterGift::AppearanceLoop() {
 }
 
 void CharacterGift::Pulse() {
-  tween::Scale(*giftPopUp, kPulseScale, 0.25f).SetEase(Ease::OutBack);
-  tween::Scale(*giftPopUp, 1, 0.2f).SetDelay(0.2f);
+  tween::Scale(*giftPopUp, kPulseScale, 0.25f).SetEase(Ease::OutBack).Ambient();
+  tween::Scale(*giftPopUp, 1, 0.2f).SetDelay(0.2f).Ambient();
   Node& icon = giftPopUp->Child(0);
-  tween::Scale(icon, originGiftScale * kPulseScale, 0.3f).SetDelay(5).SetEase(Ease::OutBack);
-  tween::Scale(icon, originGiftScale, 0.25f).SetDelay(5.25f).SetEase(Ease::OutBack);
+  tween::Scale(icon, originGiftScale * kPulseScale, 0.3f).SetDelay(5).SetEase(Ease::OutBack).Ambient();
+  tween::Scale(icon, originGiftScale, 0.25f).SetDelay(5.25f).SetEase(Ease::OutBack).Ambient();
 }
 
 void CharacterGift::OnClickFreeGift() {
