@@ -30,6 +30,7 @@ constexpr int kStartRepeats = 5;
 // so the board's frame is judged on the median of several processes.
 constexpr int kFrameRepeats = 5;
 constexpr int kPlayableRepeats = 3;
+constexpr int kPanelRepeats = 5;
 // What the start-up waits on purpose: the title, then the loading bar's second half.
 constexpr double kStartUpWaits = 5;
 constexpr double kMiB = 1024.0 * 1024.0;
@@ -262,11 +263,20 @@ void RunBench() {
                   fmt::format("{:.2f} s", kStartUpWaits), Times(arrival / kStartUpWaits), "1.10x",
                   arrival / kStartUpWaits <= 1.10});
 
+  // One opening's slowest frame is a single frame, which a busy machine can make slow; the middle of several is not.
   for (const std::string panel : {"shop", "pass", "skin"}) {
-    Figures opened = bench.Probe("panel-" + panel, "board");
-    const double slowest = opened["panel_" + panel + "_slowest"], steady = opened["panel_" + panel + "_steady"];
-    rows.push_back({"slowest frame: first " + panel + " panel, vs. steady", Milliseconds(slowest), Milliseconds(steady),
-                    Times(slowest / steady), "5x", slowest / steady <= 5});
+    const std::string slowestName = "panel_" + panel + "_slowest", steadyName = "panel_" + panel + "_steady";
+    std::vector<std::pair<double, Figures>> openings;
+    for (int repeat = 0; repeat < kPanelRepeats; ++repeat) {
+      Figures opened = bench.Probe("panel-" + panel, "board");
+      openings.emplace_back(opened.at(slowestName) / opened.at(steadyName), std::move(opened));
+    }
+    std::ranges::sort(openings, {}, &std::pair<double, Figures>::first);
+    const auto& [ratio, middle] = openings[openings.size() / 2];
+    rows.push_back({fmt::format("slowest frame: first {} panel, vs. steady (median of {} openings, {}-{})", panel,
+                                openings.size(), Times(openings.front().first), Times(openings.back().first)),
+                    Milliseconds(middle.at(slowestName)), Milliseconds(middle.at(steadyName)), Times(ratio), "5x",
+                    ratio <= 5});
   }
 
   // Without the game's pages, which count as the game's.
