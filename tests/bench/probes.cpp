@@ -299,6 +299,26 @@ void MeasureIdle(WindowedGame& game, const std::string& screen) {
   Print("floor_idle_processor", (ProcessorSeconds() - before) / SecondsSince(start));
 }
 
+// Only steps a screen, for a profiler to count what its frames cost:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='tavora::GameWindow::Frame(double)' \
+//     tavora-bench --probe steps-board --data DIR
+void StepScreen(WindowedGame& game) {
+  game.Run(kSettleSeconds);
+  for (int frame = 0; frame < kFramesPerRound; ++frame) game.Step();
+}
+
+void StepBoard(const Path& data) {
+  WindowedGame game(data);
+  OpenBoard(game);
+  StepScreen(game);
+}
+
+void StepRestaurant(const Path& data) {
+  WindowedGame game(data);
+  game.Arrive();
+  StepScreen(game);
+}
+
 void MeasureIdleBoard(const Path& data) {
   WindowedGame game(data);
   OpenBoard(game);
@@ -415,6 +435,8 @@ void RunProbe(const std::string& name, const Path& data) {
   if (name == "frame") return MeasureBoardFrame(data);
   if (name == "restaurant-frame") return MeasureRestaurantFrame(data);
   if (name == "idle-board") return MeasureIdleBoard(data);
+  if (name == "steps-board") return StepBoard(data);
+  if (name == "steps-restaurant") return StepRestaurant(data);
   if (name == "idle-restaurant") return MeasureIdleRestaurant(data);
   if (name == "finished") return MeasureFinishedGame(data);
   if (name == "first-frame") return MeasureFirstFrame(data);
