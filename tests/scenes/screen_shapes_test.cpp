@@ -17,6 +17,14 @@ bool Inside(const Rect& inner, const Rect& outer) {
          inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
 }
 
+/// Where a picture of that size is drawn: one that covers its node reaches beyond it.
+Rect Drawn(const Node& node, Vec2 pictureSize) {
+  const Rect rect = node.ScreenRect();
+  if (node.Get<Image>()->mode != Image::Mode::Cover) return rect;
+  const float scale = std::max(rect.Size().x / pictureSize.x, rect.Size().y / pictureSize.y);
+  return Rect::Around(rect.Center(), pictureSize * scale);
+}
+
 class ScreenShapesTest : public RestaurantTest {
  protected:
   void StartOn(Vec2 size, int level = 13) {
@@ -26,6 +34,30 @@ class ScreenShapesTest : public RestaurantTest {
   }
   Rect RectOf(std::string_view name) const { return driver->Get(name).ScreenRect(); }
 };
+
+// Every crop of the title keeps the café, the chef and the sky, and the logo stays in that sky.
+TEST_F(ScreenShapesTest, TheTitleKeepsItsPictureAndTheLogoInTheSky) {
+  // Of the picture's 1080 x 1920: what every crop keeps, and where the roof begins.
+  const Rect kept{{108, 240}, {972, 1680}};
+  constexpr float kRoof = 560;
+  for (const Vec2 size : kShapes) {
+    SCOPED_TRACE(Named(size));
+    options.size = size;
+    if (driver) Quit();
+    Launch();
+    driver->Wait(1.5);
+    // Screen rectangles have y upward, the picture's points y downward.
+    const Rect picture = Drawn(driver->Get("title"), {1080, 1920});
+    const auto at = [&](Vec2 point) {
+      return Vec2{picture.min.x + picture.Size().x * point.x / 1080, picture.max.y - picture.Size().y * point.y / 1920};
+    };
+    const Vec2 keptFrom = at(kept.min), keptTo = at(kept.max);
+    EXPECT_TRUE(Inside({{keptFrom.x, keptTo.y}, {keptTo.x, keptFrom.y}}, {{0, 0}, size}));
+    const Rect logo = RectOf("Title/logo");
+    EXPECT_GE(logo.min.y, at({0, kRoof}).y) << "the logo is clear of the roof";
+    EXPECT_LE(logo.max.y, size.y);
+  }
+}
 
 // The pages size their tiles to what the window leaves them, so that nothing opens half hidden.
 TEST_F(ScreenShapesTest, TheItemPageAndTheRelaxLadderOpenWithNothingCutOff) {
