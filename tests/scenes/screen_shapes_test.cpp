@@ -1,6 +1,8 @@
 // What each screen shows of itself on every shape of window that a player may give it.
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"
+#include "foundation/core/message_manager.h"
+#include "platform/notifications.h"
 #include "progression/restaurant_fixture.h"
 
 namespace tavora {
@@ -33,6 +35,22 @@ class ScreenShapesTest : public RestaurantTest {
     StartQuietly(level);
   }
   Rect RectOf(std::string_view name) const { return driver->Get(name).ScreenRect(); }
+
+  /// The paths of the controls that a press reaches now.
+  static std::set<std::string> Reachable() {
+    std::set<std::string> paths;
+    for (const Button* button : FindAllInScenes<Button>())
+      if (button->GetNode().ActiveInHierarchy() && Driver::CanTap(button->GetNode()))
+        paths.insert(button->GetNode().Path());
+    return paths;
+  }
+  /// Schedules a reminder, and waits until its banner shows.
+  void AwaitReminder() {
+    Service<Notifications>().Schedule(
+        {.id = 100, .title = "Time to bake", .body = "Let's bake!", .deliveryTime = DateTime::Now().AddSeconds(1)});
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("NotificationBanner"); }, 5));
+    driver->Wait(0.5);
+  }
 };
 
 // Every crop of the title keeps the café, the chef and the sky, and the logo stays in that sky.
@@ -56,6 +74,34 @@ TEST_F(ScreenShapesTest, TheTitleKeepsItsPictureAndTheLogoInTheSky) {
     const Rect logo = RectOf("Title/logo");
     EXPECT_GE(logo.min.y, at({0, kRoof}).y) << "the logo is clear of the roof";
     EXPECT_LE(logo.max.y, size.y);
+  }
+}
+
+// A reminder's banner finds a place where it covers no control, on the board and over a popup that opened by itself.
+TEST_F(ScreenShapesTest, AReminderBannerLeavesEveryControlWithinReach) {
+  for (const Vec2 size : kShapes) {
+    SCOPED_TRACE(Named(size));
+    StartOn(size, 6);
+    GoTo(kMergeScene);
+    driver->Wait(1);
+    const std::set<std::string> before = Reachable();
+    AwaitReminder();
+    std::vector<std::string> covered;
+    std::ranges::set_difference(before, Reachable(), std::back_inserter(covered));
+    EXPECT_THAT(covered, testing::IsEmpty()) << "on the board";
+    Shot("reminder_on_board_" + Named(size));
+    driver->Wait(8);
+
+    GoTo(kDecorationScene);
+    Store().FirstCheckOpen = true;
+    Prefs().DeleteKey("Ad_EnergyChest_1");
+    Prefs().DeleteKey("FirstCheckOpenShop");
+    Send(RuxMessageType::OnLoadingCompleted);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("ShopPanel"); }, 5));
+    driver->Wait(1);
+    AwaitReminder();
+    EXPECT_TRUE(Driver::CanTap("ShopPanel/Body/BtnClose"));
+    Shot("reminder_over_shop_" + Named(size));
   }
 }
 
