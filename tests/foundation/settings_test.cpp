@@ -74,7 +74,6 @@ TEST_F(SettingsTest, TheFirstLaunchSpeaksTheSystemsLanguageAndAChoiceInTheSettin
   const auto firstLaunch = [&](const Environment& environment) {
     Kill();
     std::filesystem::remove_all(DataPath());
-    std::filesystem::create_directory(DataPath());
     options.game.engine.environment = environment;
     Launch();
   };
