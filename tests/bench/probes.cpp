@@ -299,12 +299,18 @@ void MeasureIdle(WindowedGame& game, const std::string& screen) {
   Print("floor_idle_processor", (ProcessorSeconds() - before) / SecondsSince(start));
 }
 
-// Only steps a screen, for a profiler to count what its frames cost:
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='tavora::GameWindow::Frame(double)' \
-//     tavora-bench --probe steps-board --data DIR
+// Only steps a screen, for a profiler to count what its frames cost. Valgrind cannot run the graphics driver's
+// compiled code, and counts all threads while one is in the function named, so:
+//   GALLIUM_DRIVER=softpipe valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes \
+//     --toggle-collect='*CountedSteps*' tavora-bench --probe steps-board --data DIR
+// and the main thread's file has the frames' own work under World::Step and Renderer::PaintAfter.
+[[gnu::noinline]] void CountedSteps(WindowedGame& game) {
+  for (int frame = 0; frame < kFramesPerRound; ++frame) game.Step();
+}
+
 void StepScreen(WindowedGame& game) {
   game.Run(kSettleSeconds);
-  for (int frame = 0; frame < kFramesPerRound; ++frame) game.Step();
+  CountedSteps(game);
 }
 
 void StepBoard(const Path& data) {
