@@ -53,7 +53,8 @@ TEST_F(Save, AFirstLaunchWritesTheFieldsInOrderAndARestartFindsUnsavedChanges) {
       "CurrentUnlockItemLevel Tutorials decorationStates collectibles ListDiscoveryID ListCurrentDailyTasks "
       "ListDailyMission EnergyTimeStamp EnergyTimeStampUtc unlimitedEnergyTimeStamp unlimitedEnergyTimeStampUtc "
       "unlimitedEnergyTime Level Day InventorySlot SaveTime userID CurrentUnlockChest PlayerTier "
-      "AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem DailyMissionMilstone TutorialsUnderWay DayOfDailyReset ");
+      "AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem DailyMissionMilstone TutorialsUnderWay DayOfDailyReset "
+      "TutorialStepsUnderWay ");
   EXPECT_NE(Contents("dataBackUp.dat"), "(missing)");
 
   Store().SetGold(4321);

@@ -27,7 +27,8 @@ void GameData::Fields(json::Archive& archive) {
                CheckFADoneTasks, CurrentUnlockItemLevel, Tutorials, decorationStates, collectibles, ListDiscoveryID,
                ListCurrentDailyTasks, ListDailyMission, EnergyTimeStamp, unlimitedEnergyTimeStamp, unlimitedEnergyTime,
                Level, Day, InventorySlot, SaveTime, userID, CurrentUnlockChest, PlayerTier, AdsSpeedUpTimeStamp,
-               user_iap_value, BuyEnergyByGem, DailyMissionMilstone, TutorialsUnderWay, DayOfDailyReset);
+               user_iap_value, BuyEnergyByGem, DailyMissionMilstone, TutorialsUnderWay, DayOfDailyReset,
+               TutorialStepsUnderWay);
   if (archive.Reading()) ReadSeparateDailyOrderStamps(archive, ListCurrentDailyTasks);
 }
 
