@@ -4,6 +4,7 @@
 #include "foundation/core/message_manager.h"
 #include "platform/notifications.h"
 #include "progression/restaurant_fixture.h"
+#include "support/tutorial_follower.h"
 
 namespace tavora {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(ScreenShapesTest, AReminderBannerLeavesEveryControlWithinReach) {
     EXPECT_TRUE(Driver::CanTap("ShopPanel/Body/BtnClose"));
     Shot("reminder_over_shop_" + Named(size));
   }
+}
+
+// Where the window leaves room beside a panel, the grandmother speaks from there instead of over the panel's rows,
+// and never from over the top bar.
+TEST_F(ScreenShapesTest, TheSpeechStandsBesideThePanelItTalksAbout) {
+  StartOn({1440, 810}, 4);
+  std::erase(Store().GetGameData().Tutorials, "12000000");
+  driver->Tap("taskBtn");
+  ASSERT_TRUE(driver->WaitUntil([] { return TutorialStep() == "tut_task_list"; }, 8));
+  driver->Wait(1.5);
+  const Rect panel = RectOf("TaskPanel/Body");
+  for (const char* part : {"GreetingBox/dialogPanel/Box/speech", "GreetingBox/dialogPanel/Box/Speakers"})
+    EXPECT_TRUE(RectOf(part).Intersection(panel).Empty()) << part;
+  EXPECT_LE(RectOf("GreetingBox/dialogPanel/Box/Speakers").max.y, RectOf("TopBar/Counters").min.y);
 }
 
 // The pages size their tiles to what the window leaves them, so that nothing opens half hidden.
