@@ -1,6 +1,7 @@
 // What each screen shows of itself on every shape of window that a player may give it.
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"
+#include "engine/assets/localization.h"
 #include "foundation/core/message_manager.h"
 #include "platform/notifications.h"
 #include "progression/restaurant_fixture.h"
@@ -147,6 +148,22 @@ TEST_F(ScreenShapesTest, TheItemPageAndTheRelaxLadderOpenWithNothingCutOff) {
       ++shown;
     }
     EXPECT_EQ(shown, 5);
+  }
+}
+
+// A name that is long in one language shrinks its neighbours' names with it, rather than read smaller than they do.
+TEST_F(ScreenShapesTest, TheTilesOfARowShowTheirNamesAtOneSize) {
+  StartOn({540, 960});
+  Locale().SetLanguage("VN");
+  OpenShop(shop_tab::kItems);
+  driver->Wait(1);
+  for (const char* row : {"DailySupplies0", "Slots"}) {
+    std::vector<float> sizes;
+    for (const auto& tile : driver->Get(row).Children())
+      if (const Text* title = tile->Find("Title")->Get<Text>(); !title->GetText().empty())
+        sizes.push_back(title->fontSize * title->Shrinkage());
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_NEAR(std::ranges::min(sizes), std::ranges::max(sizes), 0.5f) << row;
   }
 }
 
