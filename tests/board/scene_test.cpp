@@ -1,5 +1,6 @@
 #include "board/board_fixture.h"
 #include "board/scene/game_play_state.h"
+#include "foundation/core/clock.h"
 
 namespace tavora {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(BoardSceneTest, EveryCellOfAFullBoardCanBeTappedOnEveryShapeOfScreen) {
       for (const auto& [y, status] : {std::pair{6, SEAL_CARTON}, {5, COBWEBBED}, {1, NONE}, {0, SEAL_TO_NONE}})
         items.push_back({fmt::format("17_1_{}", x % 8 + 1), x, y, status});
     if (driver) Quit();
-    Open(FilledAround(items), [](GameData& record) { record.IIDOnBoard[0]->BubbleTimeStamp = BoardTimeNow(); });
+    Open(FilledAround(items), [](GameData& record) { record.IIDOnBoard[0]->BubbleTimeStamp = Clock::Now(); });
     driver->Tap("2_1");
     driver->Wait(0.6);
     for (const Ref<IHolder>& cell : Board().ItemHolders) EXPECT_TRUE(driver->CanTap(cell->GetTransform()));
