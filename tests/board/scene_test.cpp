@@ -123,6 +123,11 @@ TEST_F(BoardSceneTest, DaysAreCountedOnTheFirstVisitOfEachDay) {
   }
   EXPECT_EQ(Prefs().GetInt("retent_typecount"), 3);
   EXPECT_EQ(Prefs().GetInt("days_playedcount"), 1);
+  // An older version kept the day of the year.
+  Prefs().SetInt("retent_typestamp", DateTime::Now().DayOfYear() - 2);
+  Restart(kSecondsPerDay);
+  GoTo(kMergeScene);
+  EXPECT_EQ(Prefs().GetInt("retent_typecount"), 6);
 }
 
 TEST_F(BoardSceneTest, ANewPlayerIsPointedAtTheFirstGenerator) {
