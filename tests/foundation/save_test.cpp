@@ -151,6 +151,32 @@ TEST_F(Save, ABackupIsTestedBeforeItIsUsedAndTwoEmptyBoardsGetTheFirstOne) {
   }
 }
 
+// The first board that rebuilds an empty one is held to the same check as the one that starts a new game.
+TEST_F(Save, AnEmptyBoardIsRebuiltFromAFirstBoardThatPassesTheCheck) {
+  StartAtLevel(3);
+  GameData empty = SavedRecord();
+  empty.IIDOnBoard.clear();
+  const size_t queued = empty.ListItemInQueue.size();
+  Quit();
+  json::Tree offBoard = json::ParseTree(ReadFile(AssetsFolder() / "tables" / "First_Board_Data.json").value());
+  for (json::Tree& item : offBoard) item["Point"] = {{"X", 40}, {"Y", 40}};
+  options.game.remoteConfig =
+      json::Dump(std::map<std::string, std::string>{{"First_Board_Data", json::DumpTree(offBoard)}});
+  Overwrite("data.dat", empty);
+  Overwrite("dataBackUp.dat", empty);
+  StartGame();
+  ExpectError("The table First_Board_Data is refused");
+  for (int launch = 0; launch < 2; ++launch) {
+    const GameData& record = Store().GetGameData();
+    ASSERT_FALSE(record.IIDOnBoard.empty());
+    EXPECT_TRUE(std::ranges::all_of(record.IIDOnBoard, [](const ItemRecord& item) { return item->Point.IsOnBoard(); }));
+    EXPECT_EQ(record.ListItemInQueue.size(), queued);
+    Warnings("");
+    Restart();
+    EXPECT_TRUE(Warnings("cannot be used").empty()) << "the rebuilt board is kept";
+  }
+}
+
 TEST_F(Save, EveryDamagedFileIsKeptAndItsLineSaysWhatTookOverWithoutItsBytes) {
   StartGame();
   Quit();

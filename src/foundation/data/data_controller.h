@@ -8,11 +8,11 @@
 #include "foundation/core/global_timer.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/table_check.h"
 
 namespace tavora {
 
 struct ItemDataBase;
-struct TableLinks;
 
 class DataController : public Singleton<DataController>, public ITimer {
  public:
@@ -36,8 +36,9 @@ class DataController : public Singleton<DataController>, public ITimer {
   void LoadVersiondata();
   void GetRemoteCMP();
   bool IsLoaded() const { return loaded; }
-  /// The tables that other tables name, for the check that a table passes as it enters.
-  TableLinks Links();
+  /// The tables that other tables name, for the check that a table passes as it enters. Worked out once: they point
+  /// at the store's own tables, which later loads refill in place.
+  const TableLinks& Links();
   /// False when a newer version than the installed one is out.
   bool CheckVersion() const;
 
@@ -218,6 +219,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   std::vector<ItemDataBase> ItemDataBases;
   std::vector<KeyValueMaxLevel> ListInfoMaxLevel;
   std::vector<PlayerLevelData> PlayerLevelDatas;
+  TableLinks links;
 };
 
 /// The scramble key of the save files, from the settings. Throws when it is not 9 ASCII characters.

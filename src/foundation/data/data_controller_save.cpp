@@ -6,6 +6,7 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/data/record_check.h"
+#include "foundation/data/tables.h"
 #include "foundation/ui/base_panel.h"
 #include "progression/orders/daily_tasks_manager.h"
 
@@ -128,7 +129,7 @@ void DataController::RestoreFromBackUp(std::optional<GameData> newer) {
   if (!newer) return ResetData();
   if (newer->IIDOnBoard.empty()) {
     LogWarning("The board of the save was empty: it starts again from the first board");
-    newer->IIDOnBoard = Services().GetFirstBoardData().Parse<ItemRecords>();
+    newer->IIDOnBoard = Load(tables::kFirstBoard, Links());
   }
   UseRecord(std::move(*newer));
 }
@@ -141,12 +142,12 @@ void DataController::UseRecord(GameData record) {
 
 void DataController::ResetData() {
   gameData = {};
-  gameData.collectibles = json::Parse<Collectibles>(Assets().Table("collectible_data")).collectibles;
+  gameData.collectibles = Load(tables::kCurrencies).collectibles;
   gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
   StartEnergyPeriod();
-  gameData.IIDOnBoard = Services().GetFirstBoardData().Parse(CheckFirstBoard, Links());
+  gameData.IIDOnBoard = Load(tables::kFirstBoard, Links());
   if (const PlayerLevelData* first = GetPlayerLevelData(1)) gameData.CurrentTasks = first->TaskRequire;
-  gameData.ListInitItemIDs = Services().GetFirstDropsData().Parse(CheckFirstDrops, Links());
+  gameData.ListInitItemIDs = Load(tables::kFirstDrops, Links());
   ReSetListGameCurrentTasks();
   AddGem(kStartingGems);
   AddGold(kStartingGold);

@@ -1,17 +1,15 @@
 #include "foundation/data/record_check.h"
 
-#include <array>
-
-#include "board/inventory/inventory_panel_controller.h"
 #include "board/items/ingame_item_data.h"
 #include "engine/core/log.h"
+#include "foundation/data/board_rule.h"
 #include "foundation/data/game_data.h"
 
 namespace tavora {
 namespace {
 
 constexpr int kFewestSlots = GameData::kStartingSlots;
-constexpr int kMostSlots = InventoryPanelController::kMostSlots;
+constexpr int kMostSlots = GameData::kMostSlots;
 
 class Repairs {
  public:
@@ -46,12 +44,12 @@ class Repairs {
 
   // The queue hands each of them back to a free cell.
   void Cells() {
-    std::array<bool, Point::kColumns * Point::kRows> taken{};
+    BoardCells cells;
     std::erase_if(record.IIDOnBoard, [&](const ItemRecord& item) {
-      const Point point = item->Point;
-      if (point.IsOnBoard() && !std::exchange(taken[point.ToArrayIndex()], true)) return false;
-      Warn(fmt::format("{} at {} went to the reward queue, since {}", item->ID, point.ToString(),
-                       point.IsOnBoard() ? "another item holds that cell" : "it is off the board"));
+      const Standing standing = cells.Take(*item);
+      if (standing == Standing::Fine) return false;
+      Warn(fmt::format("{} at {} went to the reward queue, since {}", item->ID, item->Point.ToString(),
+                       standing == Standing::CellTaken ? "another item holds that cell" : "it is off the board"));
       record.ListItemInQueue.push_back(item);
       return true;
     });
@@ -65,9 +63,8 @@ class Repairs {
   }
 
   void State(IngameItemData& item) {
-    const int state = static_cast<int>(item.ITEM_STATUS);
-    if (state >= static_cast<int>(ITEM_STATUS::NONE) && state <= static_cast<int>(ITEM_STATUS::SEAL_TO_NONE)) return;
-    Warn(fmt::format("the unknown state {} of {} became none", state, item.ID));
+    if (HasKnownState(item)) return;
+    Warn(fmt::format("the unknown state {} of {} became none", static_cast<int>(item.ITEM_STATUS), item.ID));
     item.ITEM_STATUS = ITEM_STATUS::NONE;
   }
 
