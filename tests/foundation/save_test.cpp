@@ -73,20 +73,23 @@ TEST_F(Save, ADamagedSaveIsKeptAndEndsInTheBackupThenInANewGame) {
                                          Utils::XOROperator("[1,2]", kKey),
                                          Utils::XOROperator(R"({"IIDOnBoard":7})", kKey),
                                          Utils::XOROperator("{}", kKey)};
-  for (const std::string& damage : damages) {
-    Overwrite("data.dat", damage);
+  for (size_t i = 0; i < damages.size(); ++i) {
+    Overwrite("data.dat", damages[i]);
     Overwrite("dataBackUp.dat", backup);
     StartGame();
     EXPECT_EQ(SavedRecord().Level, 3);
     EXPECT_EQ(Store().Gold(), 777);
-    EXPECT_EQ(Contents("data.dat.damaged"), damage);
     Kill();
   }
+  for (size_t i = 0; i < damages.size(); ++i)
+    EXPECT_EQ(Contents(i == 0 ? "data.dat.damaged" : fmt::format("data.dat.{}.damaged", i + 1)), damages[i])
+        << "every damaged copy is kept";
 
   Overwrite("data.dat", "junk");
   Overwrite("dataBackUp.dat", "more junk");
   StartGame();
   EXPECT_EQ(Store().Level(), 1);
+  EXPECT_EQ(Contents(fmt::format("data.dat.{}.damaged", damages.size() + 1)), "junk");
   EXPECT_EQ(Contents("dataBackUp.dat.damaged"), "more junk");
   Store().SetGold(5);
   Restart();
@@ -177,6 +180,37 @@ TEST_F(Save, AnEmptyBoardIsRebuiltFromAFirstBoardThatPassesTheCheck) {
   }
 }
 
+// A link that leads nowhere is no missing file: read as one, it would hand the player the backup without a word.
+TEST_F(Save, ASaveThatIsALinkToNothingOrToItselfIsKeptAsDamage) {
+  StartAtLevel(3, [](GameData&) { Store().SetGold(777); });
+  Quit();
+  const Path save = DataPath() / "data.dat";
+  const std::pair<const char*, Path> links[] = {{"data.dat.damaged", DataPath() / "gone.dat"},
+                                                {"data.dat.2.damaged", save}};
+  for (const auto& [kept, target] : links) {
+    std::filesystem::remove(save);
+    std::filesystem::create_symlink(target, save);
+    StartGame();
+    EXPECT_EQ(Store().Level(), 3);
+    EXPECT_EQ(Store().Gold(), 777);
+    EXPECT_EQ(Warnings(fmt::format("data.dat cannot be used")).size(), 1u) << kept;
+    EXPECT_EQ(std::filesystem::read_symlink(DataPath() / kept), target) << "the link itself is kept";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save)));
+    Kill();
+  }
+}
+
+// What a kill or a full disk left half written is of no use to anyone, and may be as large as the save.
+TEST_F(Save, HalfWrittenFilesLeftByAnEarlierRunAreRemoved) {
+  StartGame();
+  Quit();
+  const char* leftovers[] = {"data.dat.tmp", "store_stand_in.json.tmp", "vek_event_queues.dat.tmp", "commit.tmp",
+                             "prefs.json.new"};
+  for (const char* name : leftovers) Overwrite(name, std::string(1000, 'x'));
+  StartGame();
+  for (const char* name : leftovers) EXPECT_EQ(Contents(name), "(missing)") << name;
+}
+
 TEST_F(Save, EveryDamagedFileIsKeptAndItsLineSaysWhatTookOverWithoutItsBytes) {
   StartGame();
   Quit();
@@ -209,14 +243,14 @@ TEST_F(Save, WhenSavingKeepsFailingThePlayerIsToldOnceAndPlayGoesOn) {
   StartAtLevel(3);
   auto failing = std::make_shared<bool>(true);
   DataFolder().disk.beforeStep = [failing](std::string_view) {
-    if (*failing) throw std::runtime_error("no space left on the device");
+    if (*failing) throw std::system_error(ENOSPC, std::generic_category(), "cannot write");
   };
   for (int save = 0; save < 6; ++save) {
     Store().AddGold(1);
     Store().SaveData();
     driver->Wait(5.1);
   }
-  ExpectError("no space left");
+  ExpectError("No space left");
   EXPECT_EQ(driver->TextOf("messageText"),
             "Your progress cannot be saved right now. Free some space on your device; the game keeps trying.");
   Shot("saving_fails");
@@ -230,6 +264,30 @@ TEST_F(Save, WhenSavingKeepsFailingThePlayerIsToldOnceAndPlayGoesOn) {
   Kill();
   StartGame();
   EXPECT_EQ(Store().Gold(), gold);
+}
+
+// Freeing space would not help a folder that cannot be written, nor a disk that fails.
+TEST_F(Save, TheNoticeOfFailingSavesNamesTheCause) {
+  const std::pair<int, const char*> causes[] = {
+      {EROFS, "Your progress cannot be saved: the game's data folder cannot be written to."},
+      {EACCES, "Your progress cannot be saved: the game's data folder cannot be written to."},
+      {EIO, "Your progress cannot be saved right now; the game keeps trying."}};
+  for (const auto& [error, notice] : causes) {
+    StartAtLevel(3);
+    DataFolder().disk.beforeStep = [error](std::string_view) {
+      throw std::system_error(error, std::generic_category(), "cannot write");
+    };
+    for (int save = 0; save < 3; ++save) {
+      Store().AddGold(1);
+      Store().SaveData();
+      driver->Wait(5.1);
+    }
+    ExpectError("Saving failed");
+    EXPECT_EQ(driver->TextOf("messageText"), notice) << std::strerror(error);
+    if (error == EROFS) Shot("saving_fails_read_only");
+    DataFolder().disk.beforeStep = nullptr;
+    Kill();
+  }
 }
 
 TEST_F(Save, AKillBetweenALevelChangeAndItsSaveLosesNothingEarlier) {

@@ -13,6 +13,7 @@
 namespace tavora {
 
 struct ItemDataBase;
+enum class SavingFault;
 
 class DataController : public Singleton<DataController>, public ITimer {
  public:
@@ -187,7 +188,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override { OnApplicationFocus(!paused); }
   void OnApplicationQuit() override { OnApplicationFocus(false); }
-  void TellThatSavingFails();
+  void TellThatSavingFails(SavingFault fault);
   std::string Encode(const GameData& record) const;
   GameData Decode(const std::string& text) const;
   /// A record that cannot be read is kept aside, and `replacement` says what takes its place.

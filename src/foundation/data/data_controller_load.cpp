@@ -61,7 +61,7 @@ void DataController::OnRegistration() {
 void DataController::Start() {
   Prefs().SetInt("First_Play", 1);
   GlobalTimer::Instance().SubcribeImmortalTimer(*this);
-  DataFolder().onSavingFails.Subscribe(*this, [this] { TellThatSavingFails(); });
+  DataFolder().onSavingFails.Subscribe(*this, [this](SavingFault fault) { TellThatSavingFails(fault); });
   postDataTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
   interstitialCount = Prefs().GetInt("InterstitialCount");
   rewardsCount = Prefs().GetInt("RewardsCount");

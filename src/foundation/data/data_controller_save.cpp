@@ -41,10 +41,13 @@ void DataController::RememberHighestLevel() {
   if (Prefs().GetInt(kHighestLevelKey, 1) < Level()) Prefs().SetInt(kHighestLevelKey, Level());
 }
 
-// Play goes on: the commits are tried again, and one that passes keeps everything since.
-void DataController::TellThatSavingFails() {
-  if (const Template notice = Assets().FindTemplate(kMessagePanelAddress))
-    MessagePanel::Spawn(notice, Tr("txt_saving_failed"));
+// Play goes on: the commits are tried again, and one that passes keeps everything since. The notice names what the
+// player could mend, since freeing space would not help a folder that refuses writes.
+void DataController::TellThatSavingFails(SavingFault fault) {
+  const char* text = fault == SavingFault::DiskFull   ? "txt_saving_failed"
+                     : fault == SavingFault::ReadOnly ? "txt_saving_failed_read_only"
+                                                      : "txt_saving_failed_other";
+  if (const Template notice = Assets().FindTemplate(kMessagePanelAddress)) MessagePanel::Spawn(notice, Tr(text));
 }
 
 void DataController::OnApplicationFocus(bool focused) {
