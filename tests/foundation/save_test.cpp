@@ -131,6 +131,30 @@ TEST_F(Save, AFieldOutsideItsRangeIsBroughtIntoItAndTheInventoryOpens) {
   }
 }
 
+// Counts that the play only ever raises one at a time: a record beyond them would show a full inventory as overfull,
+// or hide milestones that a later table adds.
+TEST_F(Save, CountsBeyondWhatPlayCanReachAreBroughtBack) {
+  const struct { int day, dailyMilestones, dayAfter, dailyMilestonesAfter; } cases[] = {{999, 9, 8, 5}, {-4, -1, 1, 0}};
+  for (const auto& values : cases) {
+    size_t queued = 0;
+    StartAtLevel(3, [&](GameData& record) {
+      queued = record.ListItemInQueue.size();
+      record.IIDInInventory.clear();
+      for (int i = 0; i < 10; ++i) record.IIDInInventory.push_back(Item("1_1_1", 0, 0));
+      record.Day = values.day;
+      record.DailyMissionMilstone = values.dailyMilestones;
+    });
+    const GameData& record = Store().GetGameData();
+    EXPECT_EQ(record.IIDInInventory.size(), 3u);
+    EXPECT_EQ(record.ListItemInQueue.size(), queued + 7) << "what does not fit waits in the queue";
+    EXPECT_EQ(record.Day, values.dayAfter);
+    EXPECT_EQ(record.DailyMissionMilstone, values.dailyMilestonesAfter);
+    GoTo(kMergeScene);
+    EXPECT_EQ(driver->TextOf("BtnInventory/Count"), "3/3");
+    Quit();
+  }
+}
+
 TEST_F(Save, ABackupIsTestedBeforeItIsUsedAndTwoEmptyBoardsGetTheFirstOne) {
   StartAtLevel(3, [](GameData&) { Store().SetGold(777); });
   GameData empty = SavedRecord();

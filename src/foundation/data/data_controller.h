@@ -8,6 +8,7 @@
 #include "foundation/core/global_timer.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/record_check.h"
 #include "foundation/data/table_check.h"
 
 namespace tavora {
@@ -198,6 +199,8 @@ class DataController : public Singleton<DataController>, public ITimer {
   /// A record that cannot be read is kept aside, and `replacement` says what takes its place.
   std::optional<GameData> ReadSaveFile(const std::string& file, std::string_view replacement);
   void ReadRecord();
+  /// What the record's counts may be, by the tables loaded.
+  RecordRanges Ranges() const;
   static std::string RecordProblem(const GameData& record);
   /// `newer` is the record that failed the test, if one was read.
   void RestoreFromBackUp(std::optional<GameData> newer);

@@ -8,6 +8,7 @@
 #include "foundation/data/record_check.h"
 #include "foundation/data/tables.h"
 #include "foundation/ui/base_panel.h"
+#include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
 
 namespace tavora {
@@ -71,13 +72,19 @@ std::optional<GameData> DataController::ReadSaveFile(const std::string& file, st
     text = DataFolder().Read(file).value_or("");
     GameData record = Decode(text);
     if (record.Level == 0) Services().LogEvent("LevelEqual0");
-    BringIntoRange(record, file, Prefs().GetInt(kHighestLevelKey, 1));
+    BringIntoRange(record, file, Ranges());
     return record;
   } catch (const std::runtime_error& error) {
     Services().LogErrorDeserializeData(text, error.what());
     DataFolder().KeepDamaged(file, error.what(), replacement);
     return std::nullopt;
   }
+}
+
+RecordRanges DataController::Ranges() const {
+  return {.highestLevel = Prefs().GetInt(kHighestLevelKey, 1),
+          .lastMilestone = MilestonesDatas.empty() ? 0 : MilestonesDatas.back().ID,
+          .dailyMilestones = DailyMissionsController::kMilestones};
 }
 
 void DataController::ReadRecord() {

@@ -21,6 +21,23 @@ class Repairs {
     record.InventorySlot = slots;
   }
 
+  // Kept sorted, so the dearest items wait in the queue, which can place them on the board.
+  void Inventory() {
+    auto& inventory = record.IIDInInventory;
+    while (std::ssize(inventory) > record.InventorySlot) {
+      Warn(fmt::format("{} went to the reward queue, since the inventory holds {} slots", inventory.back()->ID,
+                       record.InventorySlot));
+      record.ListItemInQueue.push_back(inventory.back());
+      inventory.pop_back();
+    }
+  }
+
+  // A claim raises each by one, so a value beyond the tables would hide milestones that a later table adds.
+  void Milestones(const RecordRanges& ranges) {
+    Clamp(record.Day, 1, std::max(ranges.lastMilestone + 1, 1), "Day");
+    Clamp(record.DailyMissionMilstone, 0, ranges.dailyMilestones, "DailyMissionMilstone");
+  }
+
   void Level(int highestLevel) {
     if (record.Level >= 1) return;
     const int level = std::max(highestLevel, 1);
@@ -31,9 +48,7 @@ class Repairs {
   void Amounts() {
     for (Collectible& currency : record.collectibles)
       NotNegative(currency.amount, fmt::format("the amount of currency {}", currency.id));
-    // Today's counts: a negative one would offer a milestone that can never be claimed.
     NotNegative(record.BuyEnergyByGem, "BuyEnergyByGem");
-    NotNegative(record.DailyMissionMilstone, "DailyMissionMilstone");
     NotNegative(record.unlimitedEnergyTime, "unlimitedEnergyTime");
   }
 
@@ -56,6 +71,12 @@ class Repairs {
   }
 
  private:
+  void Clamp(int& value, int least, int most, const char* field) {
+    const int clamped = std::clamp(value, least, most);
+    if (clamped != value) Warn(fmt::format("{} {} became {}", field, value, clamped));
+    value = clamped;
+  }
+
   void NotNegative(int& amount, const std::string& what) {
     if (amount >= 0) return;
     Warn(fmt::format("{} was {}, now 0", what, amount));
@@ -76,10 +97,12 @@ class Repairs {
 
 }  // namespace
 
-void BringIntoRange(GameData& record, const std::string& file, int highestLevel) {
+void BringIntoRange(GameData& record, const std::string& file, const RecordRanges& ranges) {
   Repairs repairs(record, file);
   repairs.Slots();
-  repairs.Level(highestLevel);
+  repairs.Inventory();
+  repairs.Level(ranges.highestLevel);
+  repairs.Milestones(ranges);
   repairs.Amounts();
   repairs.States();
   repairs.Cells();

@@ -46,7 +46,8 @@ void Tutorial::TryToBegin() {
   if (Showing() || IsChangingScene() || fingerDown || IsAdvertisementShowing() || (isReady && !isReady())) return;
   if (hasSubject && !hasSubject()) return End();
   const int resumed = id.empty() ? 0 : Store().TutorialStepToResume(id);
-  if (resumed > 0 && resumed < machine->GetNode().ChildCount()) machine->defaultState = machine->GetNode().Child(resumed);
+  if (resumed > 0 && resumed < machine->GetNode().ChildCount())
+    machine->defaultState = machine->GetNode().Child(resumed);
   WorldState<Stage>().showing = this;
   SuspendBoardHint(true);
   for (const auto& child : GetNode().Children()) child->SetActive(true);
