@@ -51,6 +51,9 @@ class DataController : public Singleton<DataController>, public ITimer {
   GameData& GetGameData() { return gameData; }
   const GameData& GetGameData() const { return gameData; }
   void SetGameData(GameData record) { gameData = std::move(record); }
+  /// The record that a save file's text holds, unscrambled and brought into range as a launch reads it. Throws
+  /// `std::runtime_error` when it holds none.
+  GameData ReadRecordText(const std::string& text, const std::string& file) const;
   void CheckDataValid();
   void ResetGameDataFromBackUp();
   /// Starts a new game.

@@ -70,15 +70,19 @@ std::optional<GameData> DataController::ReadSaveFile(const std::string& file, st
   std::string text;
   try {
     text = DataFolder().Read(file).value_or("");
-    GameData record = Decode(text);
-    if (record.Level == 0) Services().LogEvent("LevelEqual0");
-    BringIntoRange(record, file, Ranges());
-    return record;
+    return ReadRecordText(text, file);
   } catch (const std::runtime_error& error) {
     Services().LogErrorDeserializeData(text, error.what());
     DataFolder().KeepDamaged(file, error.what(), replacement);
     return std::nullopt;
   }
+}
+
+GameData DataController::ReadRecordText(const std::string& text, const std::string& file) const {
+  GameData record = Decode(text);
+  if (record.Level == 0) Services().LogEvent("LevelEqual0");
+  BringIntoRange(record, file, Ranges());
+  return record;
 }
 
 RecordRanges DataController::Ranges() const {
