@@ -2,6 +2,7 @@
 #include "economy/offers/pack_stater_data.h"
 #include "economy/shop/item_slots.h"
 #include "economy/store/iap_pack_helper.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "shop_fixture.h"
 
@@ -32,22 +33,24 @@ struct Ware {
   bool video = false;
   /// Starting the game counts this one anyway.
   Mission counts = Mission::Login;
+  /// One short, the shop says so and turns to the tab that sells what is missing.
+  bool turnsWhenShort = false;
 };
 
 void PrintTo(const Ware& ware, std::ostream* out) { *out << ware.name; }
 
 const Ware kWares[] = {
-    {"Box", shop_tab::kCoins, "Box23_6_1", "BtnBuy", Currency::Coin, {.queued = 1}},
-    {"CoinPack", shop_tab::kCoins, "CashPack1", "BtnBuy", Currency::Gem, {.coins = 520}},
+    {"Box", shop_tab::kCoins, "Box23_6_1", "BtnBuy", Currency::Coin, {.queued = 1}, false, Mission::Login, true},
+    {"CoinPack", shop_tab::kCoins, "CashPack1", "BtnBuy", Currency::Gem, {.coins = 520}, false, Mission::Login, true},
     {"CoinVideo", shop_tab::kCoins, "Ad_Coin", "watchAdsBtn", {}, {.coins = 33}, true},
     {"GemVideo", shop_tab::kGems, "Ad_Gem", "watchAdsBtn", {}, {.gems = 3}, true},
     {"FreeSupply", shop_tab::kItems, "ShopBox1Tut", "claimBtn", {}, {.queued = 1}, false, Mission::TakeFreeOffer},
     {"CoinSupply", shop_tab::kItems, "Get_ForCoins", "claimBtn", Currency::Coin, {.queued = 1}},
     {"VideoSupply", shop_tab::kItems, "Ad_EnergyChest", "claimBtn", {}, {.queued = 1}, true},
     {"VideoSlot", shop_tab::kItems, "Slot0", "watchAdsBtn", {}, {.queued = 1}, true},
-    {"GemSlot", shop_tab::kItems, "Slot1", "gemBtn", Currency::Gem, {.queued = 1}, false, Mission::BuyShopItem},
-    {"CoinSlot", shop_tab::kItems, "Slot4", "coinBtn", Currency::Coin, {.queued = 1}},
-    {"Refresh", shop_tab::kItems, "ItemShop", "BtnRefresh", Currency::Gem, {}},
+    {"GemSlot", shop_tab::kItems, "Slot1", "gemBtn", Currency::Gem, {.queued = 1}, false, Mission::BuyShopItem, true},
+    {"CoinSlot", shop_tab::kItems, "Slot4", "coinBtn", Currency::Coin, {.queued = 1}, false, Mission::Login, true},
+    {"Refresh", shop_tab::kItems, "ItemShop", "BtnRefresh", Currency::Gem, {}, false, Mission::Login, true},
 };
 
 class ShopWares : public ShopTest, public testing::WithParamInterface<Ware> {
@@ -75,6 +78,13 @@ TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
     const Wallet before = Wallet::Now();
     Press(ware.owner, ware.button);
     EXPECT_EQ(Wallet::Now(), before);
+    if (ware.turnsWhenShort) {
+      const bool gems = ware.paidWith == Currency::Gem;
+      EXPECT_EQ(driver->TextOf("txtNotification"), gems ? "Not enough gems" : "Not enough coins");
+      const int tab = gems ? 0 : 1;
+      EXPECT_TRUE(ShopPanelController::FindOpen()->shopElements[tab]->ActiveSelf());
+      Shot(fmt::format("short_{}", ware.name));
+    }
     (Store().*add)(1);
     Open(ware.tab);
   }
@@ -185,7 +195,7 @@ TEST_F(ShopTest, AVideoSlotRolledAnewWhileItsVideoPlaysPaysItsOwnItemAndLeavesTh
   Open(shop_tab::kItems);
   const int queued = Store().CountItemInQueue();
   Press("Slot0", "watchAdsBtn");
-  driver->Away(NextNoonOrMidnight() - ToolHelper::ConvertToUnixTimeNow() + 1);
+  driver->Away(SecondsBetween(Clock::Now(), Clock::NextNoonOrMidnight()) + 1);
   driver->Wait(0.5);
   FinishVideo();
   EXPECT_EQ(Store().CountItemInQueue(), queued + 1);
@@ -208,22 +218,22 @@ TEST_F(ShopTest, NoonRestocksTheSlotsAndMidnightEverything) {
   SetTable("Shop_Item_Config", kOneOfEach);
   Start();
   const auto packsRolledAt = [] {
-    return json::Parse<PackStaterData>(Prefs().GetString(PackStaterData::kKey)).TimeStamp;
+    return json::Parse<PackStaterData>(Prefs().GetString(PackStaterData::kKey)).TimeStamp.local;
   };
-  const auto pass = [&](double boundary) {
-    driver->Away(boundary - ToolHelper::ConvertToUnixTimeNow() - 2);
+  const auto pass = [&](Moment boundary) {
+    driver->Away(SecondsBetween(Clock::Now(), boundary) - 2);
     driver->Wait(4);
   };
   const auto sellOut = [] { Prefs().SetInt("active_freebies_slot_3_remain", 0); };
   const auto stock = [] { return Prefs().GetInt("active_freebies_slot_3_remain"); };
-  ASSERT_LT(NextNoonOrMidnight(), NextMidnight());
+  ASSERT_LT(Clock::NextNoonOrMidnight().local, Clock::NextMidnight().local);
   MarkToday("Get_Free");
   Open(shop_tab::kGems);
   Open(shop_tab::kItems);
   const double firstRoll = packsRolledAt();
 
   sellOut();
-  pass(NextNoonOrMidnight());
+  pass(Clock::NextNoonOrMidnight());
   EXPECT_EQ(stock(), 2);
   EXPECT_EQ(packsRolledAt(), firstRoll);
   EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/countDownText"), "0 Left");
@@ -231,7 +241,7 @@ TEST_F(ShopTest, NoonRestocksTheSlotsAndMidnightEverything) {
   item_slots::Current(Store().itemsConfig);
   EXPECT_EQ(stock(), 0) << "rolled twice for one noon";
 
-  pass(NextMidnight());
+  pass(Clock::NextMidnight());
   EXPECT_EQ(stock(), 2);
   EXPECT_GT(packsRolledAt(), firstRoll);
   EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/countDownText"), "1 Left");

@@ -3,12 +3,13 @@
 #include "board/grid/board_controller.h"
 #include "board/items/effect_item_controller.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/notify/push_notification_controller.h"
 
 namespace tavora {
 
-double BoardTimeNow() { return GlobalTimer::Instance().GetUnixTimeStampNow(); }
+double BoardTimeNow() { return Clock::Now().local; }
 
 void ReplanRechargeReminder() { PushNotificationController::Instance().ReSetNoti_ItemRecharged(); }
 

@@ -4,6 +4,7 @@
 #include "economy/pass/in_game_event_pass_controller.h"
 #include "economy/pass/item_event_pass_controller.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -182,7 +183,7 @@ bool Claim(Track track, int level) {
 
 double SecondsLeft() {
   const double opened = Prefs().GetFloat(Keys::EP_TIME_STAMP);
-  return opened + EventPassDataController::Instance().GetTimeForLimitEvent() - ToolHelper::ConvertToUnixTimeNow();
+  return opened + EventPassDataController::Instance().GetTimeForLimitEvent() - Clock::Now().local;
 }
 
 std::string TimeLeftText(double seconds) {
