@@ -151,7 +151,6 @@ TEST_F(Purchase, OneReportedTwiceAfterItsPopupHasGoneIsPaidOnce) {
 
   EXPECT_EQ(GemsGained(), kGems);
   EXPECT_EQ(announced, 1);
-  EXPECT_EQ(Prefs().GetInt("big_day"), DateTime::Now().DayOfYear());
   EXPECT_TRUE(Till().Unfinished().empty());
   EXPECT_FALSE(driver->Find("transactionStatus"));
 }

@@ -48,7 +48,8 @@ bool EventPassController::Introduce() {
 }
 
 void EventPassController::SetPackLifeTimeAndTimeStamp() {
-  Prefs().SetFloat(EP_TIME_STAMP, static_cast<float>(std::floor(Clock::Now().local)));
+  const Moment now = Clock::Now();
+  Clock::WritePref(EP_TIME_STAMP, {std::floor(now.local), std::floor(now.utc)});
 }
 
 void EventPassController::OnClickOpenEventPassPopup() {

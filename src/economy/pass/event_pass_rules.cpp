@@ -181,9 +181,10 @@ bool Claim(Track track, int level) {
   return true;
 }
 
+// An opening stamped after now is taken as now: the pass never runs longer than its time.
 double SecondsLeft() {
-  const double opened = Prefs().GetFloat(Keys::EP_TIME_STAMP);
-  return opened + EventPassDataController::Instance().GetTimeForLimitEvent() - Clock::Now().local;
+  const Moment opened = Clock::BelievePref(Keys::EP_TIME_STAMP);
+  return EventPassDataController::Instance().GetTimeForLimitEvent() - SecondsBetween(opened, Clock::Now());
 }
 
 std::string TimeLeftText(double seconds) {

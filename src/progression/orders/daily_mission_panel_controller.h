@@ -29,7 +29,7 @@ class DailyMissionUIItem : public Component {
   DailyMissionPanelController& Panel() const;
 };
 
-class DailyMissionPanelController : public Component, public ITimer {
+class DailyMissionPanelController : public Component, public ITimer, public IMessageHandle {
  public:
   static constexpr std::array<const char*, DailyMissionsController::kMilestones> kMilestoneItems{
       "209_4_1", "203_7_1", "201_7_1", "205_7_1", "209_4_2"};
@@ -53,8 +53,11 @@ class DailyMissionPanelController : public Component, public ITimer {
   void CheckDailyMissionMileStone();
   /// Milestones count from 1.
   void OnMilestoneRewardClick(int ID);
+  /// The countdown to midnight.
   void OnTick() override;
   void OnAddTime(int) override {}
+  /// The day turned under the open panel, and renewed its missions.
+  void Handle(const Message&) override { SetUpData(); }
   void OnHide();
 
  private:
