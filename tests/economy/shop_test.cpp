@@ -236,7 +236,7 @@ TEST_F(ShopTest, NoonRestocksTheSlotsAndMidnightEverything) {
   pass(Clock::NextNoonOrMidnight());
   EXPECT_EQ(stock(), 2);
   EXPECT_EQ(packsRolledAt(), firstRoll);
-  EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/countDownText"), "0 Left");
+  EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/Tag/countDownText"), "0 Left");
   sellOut();
   item_slots::Current(Store().itemsConfig);
   EXPECT_EQ(stock(), 0) << "rolled twice for one noon";
@@ -244,7 +244,7 @@ TEST_F(ShopTest, NoonRestocksTheSlotsAndMidnightEverything) {
   pass(Clock::NextMidnight());
   EXPECT_EQ(stock(), 2);
   EXPECT_GT(packsRolledAt(), firstRoll);
-  EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/countDownText"), "1 Left");
+  EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/Tag/countDownText"), "1 Left");
   EXPECT_THAT(driver->TextOf("txtDailyCountdown"), testing::StartsWith("23:59:5"));
 
   sellOut();
