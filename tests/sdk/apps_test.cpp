@@ -34,6 +34,7 @@ TEST_F(AppsTest, AGiftCodeWorksOnceEvenAcrossRestarts) {
   EXPECT_EQ(Redeem("cake"), R"(gift: {"Items":[]})");
   server.Restart();
   EXPECT_EQ(Redeem("CAKE"), "401 Unauthorized");
+  driver->Wait(1);
   EXPECT_EQ(Redeem("CAKE"), "3 You have already used this gift code");
   EXPECT_FALSE(Core().IsNewUser());
 }

@@ -123,6 +123,15 @@ void SdkTest::LogIn(Platform platform) {
   ASSERT_TRUE(Core().IsLoggedIn());
 }
 
+void SdkTest::LogInWithShortWaits() {
+  StartCore();
+  Core().retryFirstSeconds = 0.02;
+  Core().retryLongestSeconds = 0.02;
+  Core().Init();
+  Settle();
+  ASSERT_TRUE(Core().IsLoggedIn());
+}
+
 std::string Describe(const EventItem& event) {
   std::string text;
   for (const Parameter& parameter : std::span(event.parameters).subspan(2))

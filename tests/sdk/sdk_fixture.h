@@ -77,6 +77,8 @@ class SdkTest : public DriverTest {
   /// A new world with a core object that has not logged in.
   void StartCore(Platform platform = Platform::Desktop);
   void LogIn(Platform platform = Platform::Desktop);
+  /// With new logins a few frames apart, for tests of what starts them.
+  void LogInWithShortWaits();
   VekCore& Core() { return VekCore::Instance(); }
   /// Lets what is in flight arrive, and its callbacks run.
   void Settle() { driver->Wait(0.05); }

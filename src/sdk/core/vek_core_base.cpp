@@ -117,9 +117,10 @@ void VekCoreBase::SendActiveScene() {
 
 void VekCoreBase::SendOffScene() { SetUserProperty(PropertyPreset::scene, ""); }
 
+// A configuration that arrives after the default one hands the function over again; the tries already planned serve.
 void VekCoreBase::SetFunctionGetAdjustId(std::function<std::string()> function) {
   GetAdjustIdFunc = std::move(function);
-  ScheduleGetAdjustId();
+  if (!adjustScheduled) ScheduleGetAdjustId();
 }
 
 std::string VekCoreBase::GetAdjustId() const {
@@ -129,7 +130,11 @@ std::string VekCoreBase::GetAdjustId() const {
 }
 
 void VekCoreBase::ScheduleGetAdjustId() {
-  Invoke(Seconds(adjustInvokeTime), [this] { InvokeGetAdjustId(); });
+  adjustScheduled = true;
+  Invoke(Seconds(adjustInvokeTime), [this] {
+    adjustScheduled = false;
+    InvokeGetAdjustId();
+  });
 }
 
 void VekCoreBase::InvokeGetAdjustId() {

@@ -74,7 +74,8 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
 
   // Configuration and login.
   void SetEnvironment(Environment value);
-  /// `onSuccess` gets the default response when the fetch fails. Offline, the fetch waits for the network.
+  /// Offline, the fetch waits for the network. `onSuccess` gets the default response when the fetch fails, and the
+  /// configuration when a later try, after the back-off, brings it.
   virtual void GetConfig(ConfigCallback onSuccess, const std::string& deviceId = "");
   /// Starts a new session.
   virtual void Init();
@@ -208,11 +209,12 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   void Quietly(const Action& action) const;
 
   // vek_core_base_login.cpp
+  Routine FetchConfig(RequestInfo requestInfo, ConfigCallback onSuccess, bool flat, int fetch);
   ConfigResponse ApplyConfig(const std::string& text);
-  Routine GetConfigWhenOnline(RequestInfo requestInfo, ConfigCallback onSuccess);
+  ConfigResponse ApplyFlatConfig(const std::string& text);
   /// Does nothing while a login is out or waits for its back-off.
   void Login();
-  /// Counts a failure, and logs in once its back-off has passed.
+  /// Counts a failure, a refused token among them, and logs in once its back-off has passed.
   void LoginLater();
   void LoginWhenDue();
   Routine SendLogin();
@@ -267,6 +269,8 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   /// Real time, from which a failed login may be tried again.
   std::optional<double> loginDue;
   Backoff loginBackoff;
+  /// Real time of the last login, until the session has lasted long enough to end the logins' back-off.
+  std::optional<double> sessionSince;
   Backoff sendBackoff;
   double sendDue = 0;
   std::string userId;
@@ -274,10 +278,13 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   bool isNewUser = false;
   bool isAllowTracking = false;
   bool enableLogError = false;
+  /// Configuration fetches begun; only the last goes on.
+  int configFetches = 0;
   double DiffSecondWithServer = 0;
 
   std::function<std::string()> GetAdjustIdFunc;
   int retryAdjustCount = 0;
+  bool adjustScheduled = false;
   AppInfo appInfo;
 
   int timeCount = 0;
