@@ -241,28 +241,21 @@ TEST_F(AnalyticsTest, AnAdvertisementThatDoesNotPauseLeavesTheNextPauseOrdinary)
   EXPECT_THAT(SessionReports(), ElementsAre("10 True", "1 False"));
 }
 
-TEST_F(AnalyticsTest, TheFirstSessionIsSpentOnlyByAReportThatArrives) {
+TEST_F(AnalyticsTest, TheFirstSessionIsTheFirstReportThatLeavesAndItIsSpentOnlyOnceItArrives) {
   StartCore();
   driver->Wait(3);
   Quit();
   EXPECT_THAT(SessionReports(), ElementsAre());
+  server.FailFirst(kSessionTimePath, 2, {500});
   LogIn();
-  server.Answer(kSessionTimePath, {500});
   driver->Wait(2);
   driver->Away(10);
-  // The report of the pause may still be on its way: the server must have refused it before it answers again.
-  const auto reports = [&](size_t count) {
-    return driver->WaitUntil([&] { return SessionReports().size() == count; }, 5);
-  };
-  ASSERT_TRUE(reports(1));
-  server.Intercept(nullptr);
-  driver->Wait(4);
+  driver->Wait(60);
   driver->Away(10);
-  ASSERT_TRUE(reports(2));
   driver->Wait(1);
   driver->Away(10);
-  ASSERT_TRUE(reports(3));
-  EXPECT_THAT(SessionReports(), ElementsAre("2 True", "4 True", "1 False"));
+  EXPECT_THAT(SessionReports(), ElementsAre("3 True", "3 True", "3 True", "2 False", "60 False", "1 False"));
+  EXPECT_EQ(server.Player().secondsPlayed, 66);
 }
 
 TEST_F(AnalyticsTest, ALevelIsTimedFromItsFirstStartAcrossOrdersAndLaunches) {

@@ -38,6 +38,7 @@ void VekCoreBase::Awake() {
   Domains().SetDomain(environment);
   World::Current().AddSystem(senders);
   LoadEventQueues();
+  LoadReports();
 }
 
 void VekCoreBase::Start() {
@@ -48,6 +49,7 @@ void VekCoreBase::Update() {
   frameTime = DateTime::Now();
   LoginWhenDue();
   PumpEventQueues();
+  PumpReports();
   for (unsteppedSeconds += Time().delta; unsteppedSeconds >= kFixedStepSeconds; unsteppedSeconds -= kFixedStepSeconds)
     FixedUpdate(kFixedStepSeconds);
 }
@@ -68,16 +70,17 @@ void VekCoreBase::OnApplicationPause(bool paused) {
     OnResume();
     return SendActiveScene();
   }
-  VekAnalytics::SessionTimeLog(isNewUser);
+  VekAnalytics::SessionTimeLog();
   SendOffScene();
   DrainEventQueues();
 }
 
 void VekCoreBase::OnApplicationQuit() {
   for (VekDuration* timer : AllTimers()) timer->OnAppQuit();
-  VekAnalytics::SessionTimeLog(isNewUser);
+  VekAnalytics::SessionTimeLog();
   SendOffScene();
   SendEventQueuesAtExit();
+  SendReportsAtExit();
 }
 
 Routine VekCoreBase::CountSeconds() {

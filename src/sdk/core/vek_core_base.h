@@ -11,6 +11,7 @@
 #include "sdk/core/backoff.h"
 #include "sdk/core/domain_helper.h"
 #include "sdk/core/event_outbox.h"
+#include "sdk/core/report_outbox.h"
 #include "sdk/core/request_resolver.h"
 #include "sdk/core/response_resolver.h"
 #include "sdk/core/sender_pool.h"
@@ -161,6 +162,13 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   void AddLogRequestToQueue(EventItem event);
   void AddLogRequestNowToQueue(EventItem event);
 
+  // Reports that are not events, each kept until the server accepts it.
+  /// Merged by name with those that wait.
+  void AddUserProperties(const PropertyMap& properties);
+  /// Seconds of play. The first report of a new user's play that leaves says that it is the first session.
+  void AddSessionTime(int seconds);
+  void AddTesterReport(std::string body);
+
   // Safe on any thread.
   void Log(const std::string& message) const;
   void LogWarning(const std::string& message) const;
@@ -242,6 +250,8 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
     EventOutbox sendNow;
   };
   static std::shared_ptr<EventQueues> MakeEventQueues();
+  /// New for each run, so that ids made in different runs differ.
+  static std::string MakeIdPrefix();
   enum class Flush { FullBatches, Everything };
   bool MaySendEvents() const;
   /// Each frame: starts what may leave, and stages the queues when enough has changed.
@@ -260,6 +270,17 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   void LoadEventQueues();
   void SaveEventQueues();
 
+  // vek_core_base_reports.cpp
+  /// Stages the reports and sends the next one.
+  void KeepReports();
+  bool IsFirstSession() const;
+  void PumpReports();
+  Routine SendReport(KeptReport report);
+  RequestInfo RequestOf(const KeptReport& report) const;
+  void SendReportsAtExit();
+  void LoadReports();
+  void SaveReports();
+
   Environment environment = Environment::Production;
   RequestContentType requestContentType = RequestContentType::Json;
   std::optional<ResponseResolver> responseResolver;
@@ -273,6 +294,9 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   std::optional<double> sessionSince;
   Backoff sendBackoff;
   double sendDue = 0;
+  ReportOutbox reports{MakeIdPrefix()};
+  Backoff reportBackoff;
+  double reportDue = 0;
   std::string userId;
   bool isTest = false;
   bool isNewUser = false;

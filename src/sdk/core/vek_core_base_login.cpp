@@ -117,6 +117,7 @@ void VekCoreBase::Init(LoginInfo info) {
   const std::uint64_t seed = std::hash<std::string>{}(loginInfo->deviceId);
   loginBackoff = Backoff(retryFirstSeconds, retryLongestSeconds, seed);
   sendBackoff = Backoff(retryFirstSeconds, retryLongestSeconds, ~seed);
+  reportBackoff = Backoff(retryFirstSeconds, retryLongestSeconds, seed + 1);
   loginDue.reset();
   Login();
 }

@@ -15,15 +15,15 @@ constexpr const char* kQueuesFile = "vek_event_queues.dat";
 /// However much a pause or a long wait has gathered, one request carries no more.
 constexpr size_t kMostInOneBatch = 100;
 
-std::string NewIdPrefix() {
+}  // namespace
+
+std::string VekCoreBase::MakeIdPrefix() {
   std::random_device entropy;
   return fmt::format("{:08x}{:08x}", entropy(), entropy());
 }
 
-}  // namespace
-
 std::shared_ptr<VekCoreBase::EventQueues> VekCoreBase::MakeEventQueues() {
-  return std::make_shared<EventQueues>(NewIdPrefix());
+  return std::make_shared<EventQueues>(MakeIdPrefix());
 }
 
 void VekCoreBase::AddLogRequestToQueue(EventItem event) {
