@@ -26,6 +26,15 @@ void StandInConsentPlatform::UpdateConsentInformation(const ConsentRequestParame
 
 void StandInConsentPlatform::LoadAndShowConsentFormIfRequired(Completion done) {
   if (formError || CanRequestAds()) return done(formError);
+  Ask(std::move(done));
+}
+
+void StandInConsentPlatform::ShowPrivacyOptionsForm(Completion done) {
+  if (formError) return done(formError);
+  Ask(std::move(done));
+}
+
+void StandInConsentPlatform::Ask(Completion done) {
   StandInScreen& form = StandInScreen::Open(formTemplate);
   const auto answer = [this, &form, done](const char* consentString) {
     form.Close();

@@ -31,6 +31,9 @@ class ConsentPlatform {
   virtual ~ConsentPlatform() = default;
   virtual void UpdateConsentInformation(const ConsentRequestParameters& parameters, Completion done) = 0;
   virtual void LoadAndShowConsentFormIfRequired(Completion done) = 0;
+  /// Shows the form whatever the player answered before, so that the answer can be changed; the new one is kept as
+  /// the first was.
+  virtual void ShowPrivacyOptionsForm(Completion done) = 0;
   virtual bool CanRequestAds() const = 0;
 };
 
@@ -42,6 +45,7 @@ class StandInConsentPlatform : public ConsentPlatform {
 
   void UpdateConsentInformation(const ConsentRequestParameters& parameters, Completion done) override;
   void LoadAndShowConsentFormIfRequired(Completion done) override;
+  void ShowPrivacyOptionsForm(Completion done) override;
   bool CanRequestAds() const override;
 
   // For tests.
@@ -51,6 +55,7 @@ class StandInConsentPlatform : public ConsentPlatform {
 
  private:
   void ShareAnswer();
+  void Ask(Completion done);
 
   Template formTemplate;
   LocalJavaBridge& java;

@@ -1,5 +1,6 @@
 #include "platform/in_app_store.h"
 
+#include "engine/assets/localization.h"
 #include "engine/io/storage.h"
 #include "platform/stand_in_screen.h"
 
@@ -41,7 +42,11 @@ void StandInStore::Purchase(const std::string& productId) {
   if (sheet) return onPurchaseFailed(*product, ExistingPurchasePending);
 
   sheet = StandInScreen::Open(sheetTemplate);
-  sheet->title->SetText(std::ranges::find(products, productId, &ProductDefinition::id)->title);
+  const ProductDefinition& definition = *std::ranges::find(products, productId, &ProductDefinition::id);
+  if (Locale().Find(definition.nameKey))
+    sheet->title->SetKey(definition.nameKey);
+  else
+    sheet->title->SetText(definition.title);
   sheet->detail->SetText(product->localizedPriceString);
   sheet->onAccept.Subscribe(*sheet, [this, product] {
     sheet->Close();

@@ -25,6 +25,9 @@ struct ProductDefinition {
   std::string id;
   std::string title;
   float price = 0;
+  /// The key of the name by which the game shows it, which the stand-in's sheet shows in the player's language; the
+  /// title where no language has it.
+  std::string nameKey;
 };
 
 enum class PurchaseFailureReason {

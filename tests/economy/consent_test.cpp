@@ -77,6 +77,37 @@ TEST_F(Consent, TheAnswerReachesTheNetworkOnEveryPlatformAndTheAdvertisementsSay
   Shot("banner_RU");
 }
 
+// A choice about the player's data can be taken back: the settings open the form again.
+TEST_F(Consent, TheSettingsAskAgainAndTheNewAnswerReachesTheNetworkAtOnceAndStays) {
+  beforeBoot = [] { Device().platform = Platform::Android; };
+  StartAtLevel(3);
+  EXPECT_EQ(Network().consent, true);
+  const std::tuple<const char*, bool, const char*> answers[] = {{"BtnRefuse", false, "Ads not personalised"},
+                                                                {"BtnAgree", true, "Personalised ads"}};
+  for (const auto& [button, consents, said] : answers) {
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap("settingBtn"); }));
+    driver->Tap("settingBtn");
+    driver->Wait(0.8);
+    driver->Tap("BtnAdChoices");
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap(button); }, 3));
+    driver->Wait(0.5);
+    Shot(std::string("consent_again_before_") + button);
+    driver->Tap(button);
+    driver->Wait(0.5);
+    EXPECT_FALSE(driver->Find("ConsentForm"));
+    EXPECT_EQ(Network().consent, consents) << button;
+    Network().LoadInterstitial();
+    Network().ShowInterstitial();
+    driver->Wait(0.5);
+    EXPECT_EQ(driver->TextOf("personalisation"), said);
+    driver->Tap("BtnCloseAd");
+
+    Restart();
+    driver->Wait(1);
+    EXPECT_EQ(Network().consent, consents) << button << " after a restart";
+  }
+}
+
 TEST_F(Consent, TheGameStartsWithoutTheFormWhenItFailsOrIsSwitchedOff) {
   const Action cases[] = {[] { Form().updateError = {"offline"}; }, [] { Form().formError = {"no form"}; },
                           [] { Assets().OverrideTable("remote_CMP", R"({"type":"2"})"); }};

@@ -107,6 +107,24 @@ TEST_F(Purchase, ACancelledOneIsToldInThePlayersLanguage) {
   }
 }
 
+// The catalogue's names are English and shared by a whole series of packs; the sheet says what the panel said.
+TEST_F(Purchase, TheStoresSheetNamesThePackAsItsPanelDoesInThePlayersLanguage) {
+  constexpr const char* kPicnic = "com.norv.game.tavora.daily1_2_sale";
+  SetTable("IAP_Config", json::Dump(Packs{{{kPicnic, 1.99f, "Energy Snack", {{"Energy", "80"}}}}}));
+  Restart();
+  for (const auto& [language, name] : {std::pair{"EN", "Energy Picnic"}, {"RU", "Бодрящий пикник"}}) {
+    Locale().SetLanguage(language);
+    const auto offer = Ask(kPicnic);
+    Shot(fmt::format("store_sheet_{}", language));
+    EXPECT_EQ(driver->TextOf("Lines/title"), name);
+    EXPECT_EQ(driver->TextOf("Lines/detail"), "$1.99");
+    driver->Tap("BtnStoreCancel");
+    driver->Wait(0.4);
+    offer->GetNode().Destroy();
+    driver->Wait(4);
+  }
+}
+
 TEST_F(Purchase, AFailureEndsTheWaitEvenWhenThePopupHasGone) {
   Till().failWith = PurchaseFailureReason::PaymentDeclined;
   Ask("big")->GetNode().Destroy();

@@ -53,7 +53,7 @@ TEST_F(Save, AFirstLaunchWritesTheFieldsInOrderAndARestartFindsUnsavedChanges) {
             "ListDailyMission EnergyTimeStamp unlimitedEnergyTimeStamp unlimitedEnergyTime Level Day InventorySlot "
             "SaveTime userID CurrentUnlockChest PlayerTier AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem "
             "DailyMissionMilstone TutorialsUnderWay DayOfDailyReset EnergyTimeStampUtc unlimitedEnergyTimeStampUtc "
-            "ListCurrentDailyTasksUtc ");
+            "ListCurrentDailyTasksUtc TutorialStepsUnderWay ");
   EXPECT_NE(Contents("dataBackUp.dat"), "(missing)");
 
   Store().SetGold(4321);

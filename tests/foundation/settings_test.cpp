@@ -1,4 +1,5 @@
 #include "engine/assets/localization.h"
+#include "engine/host/device.h"
 #include "engine/ui/image.h"
 #include "foundation/account/account_controllers.h"
 #include "foundation/account/login_panel_controller.h"
@@ -58,6 +59,49 @@ TEST_F(SettingsTest, TheSwitchesAndTheLanguageLastAcrossARestart) {
   EXPECT_STREQ(Locale().Current().code, "DE");
   EXPECT_FALSE(AudioController::Instance().Music());
   EXPECT_TRUE(AudioController::Instance().SFX());
+}
+
+// From the very first screen, before the player could reach the settings.
+TEST_F(SettingsTest, TheFirstLaunchSpeaksTheSystemsLanguageAndAChoiceInTheSettingsWinsLater) {
+  const std::tuple<const char*, Environment, const char*> cases[] = {
+      {"DE", {{"LANG", "de_DE.UTF-8"}}, "Datenschutz"},
+      {"JP", {{"LANG", "en_US.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}}, "プライバシー"},
+      {"PT", {{"LANG", "pt_BR.UTF-8"}}, "Sua privacidade"},
+      {"CN", {{"LANGUAGE", "sv:zh_TW"}, {"LANG", "sv_SE.UTF-8"}}, "你的隐私"},
+      {"EN", {{"LANG", "sv_SE.UTF-8"}}, "Your Privacy"},
+      {"EN", {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "Your Privacy"},
+      {"EN", {}, "Your Privacy"}};
+  const auto firstLaunch = [&](const Environment& environment) {
+    Kill();
+    std::filesystem::remove_all(DataPath());
+    options.game.engine.environment = environment;
+    Launch();
+  };
+  for (const auto& [code, environment, title] : cases) {
+    firstLaunch(environment);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("ConsentForm"); }));
+    driver->Wait(1);
+    EXPECT_EQ(driver->TextOf("ConsentForm"), title) << code;
+    EXPECT_EQ(Prefs().GetString("language_code"), code);
+    Shot(fmt::format("first_screen_{}", code));
+  }
+
+  // The first launch's language stays when the system's changes, until the player chooses one.
+  firstLaunch({{"LANG", "de_DE.UTF-8"}});
+  Quit();
+  StartGame();
+  options.game.engine.environment = {{"LANG", "ja_JP.UTF-8"}};
+  Restart();
+  EXPECT_STREQ(Locale().Current().code, "DE");
+  FinishLevelsBelow(3);
+  MarkTutorialsSeen();
+  declinesOffers = true;
+  Restart();
+  OpenSettings();
+  TapAndWait("BtnLanguage");
+  TapAndWait("French");
+  Restart();
+  EXPECT_STREQ(Locale().Current().code, "FR");
 }
 
 TEST_F(SettingsTest, TheLinksLeadOutAndTheMailIsPercentEncoded) {

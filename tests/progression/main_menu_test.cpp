@@ -76,6 +76,49 @@ TEST_F(MainMenu, TheLevelEndIsPaidInOneSaveAndStopsAfterTheLastLevel) {
   EXPECT_FALSE(driver->Find("taskBubble"));
 }
 
+// The level end applies the piece's first style and offers the others; a restart before the player chose offers them
+// again, as the level end did.
+TEST_F(MainMenu, AStyleThatWasNeverChosenIsOfferedAgainAfterARestart) {
+  constexpr int kWindows = 103;
+  struct Case {
+    const char* before;
+    std::vector<const char*> taps;
+    bool offeredAgain;
+    int skin;
+  };
+  const Case cases[] = {{"nothing", {}, true, 1},
+                        {"a preview", {"Skin3"}, true, 1},
+                        {"a purchase", {"Skin2/btnUnlock"}, true, 1},
+                        {"applying", {"Skin2/btnUnlock", "applyBtn"}, false, 2},
+                        {"closing", {"BtnClose"}, false, 1}};
+  const auto sheetFor = [&] {
+    auto* panel = FindInScenes<DecorationSkinPanel>();
+    return panel ? panel->furnitureId : 0;
+  };
+  for (const Case& test : cases) {
+    Kill();
+    std::filesystem::remove_all(DataPath());
+    StartQuietly(5, [](GameData&) { Store().SetGold(1000); });
+    FinishLevelOrders();
+    Send(RuxMessageType::OnLoadingCompleted);
+    ASSERT_TRUE(driver->WaitUntil([&] { return sheetFor() == kWindows; }, 5)) << test.before;
+    for (const char* name : test.taps) TapWhenThere(name);
+    driver->Wait(1);
+    Restart();
+    driver->Wait(2);
+    EXPECT_EQ(sheetFor() == kWindows, test.offeredAgain) << test.before;
+    EXPECT_EQ(Furniture().GetDecorationState(kWindows)->Skin(), test.skin) << test.before;
+    if (!test.offeredAgain) continue;
+    Shot(fmt::format("style_offered_again_after_{}", test.before));
+    EXPECT_TRUE(FindInScenes<DecorationSkinPanel>()->callBackWhenClose);
+    TapWhenThere("BtnClose");
+    driver->Wait(1);
+    Restart();
+    driver->Wait(2);
+    EXPECT_EQ(sheetFor(), 0) << test.before;
+  }
+}
+
 // The doubling video pays on the board, and the level ends in the restaurant: a kill between loses nothing.
 TEST_F(MainMenu, TheDoubledLevelRewardOutlivesAKillOnTheWayToTheRestaurant) {
   UseShortGame();

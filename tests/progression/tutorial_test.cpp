@@ -2,8 +2,10 @@
 #include "progression/tutorial/tutorial.h"
 
 #include "board/inventory/inventory_holder.h"
+#include "board/items/item_ids.h"
 #include "board/scene/game_play_controller.h"
 #include "board/scene/game_play_state.h"
+#include "board/scene/tutorial_ids.h"
 #include "economy/ads/ads_controller.h"
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/daily_offer_element.h"
@@ -406,6 +408,29 @@ TEST_F(TutorialTest, AMergeStepStandsAsideUntilARewardPopupIsClosed) {
   driver->Tap("RewardPanel");
   AwaitStep("tut_tap_fridge");
   EXPECT_FALSE(driver->CanTap("BtnMenu"));
+}
+
+// A restart resumes the tutorial after the last step whose doing the save kept, so nothing is asked twice.
+TEST_F(TutorialTest, ARestartInTheInventoryTutorialAsksNoStepThatWasDone) {
+  const std::pair<const char*, const char*> cases[] = {{"tut_queue", "tut_queue tut_store tut_stored"},
+                                                       {"tut_store", "tut_store tut_stored"},
+                                                       {"tut_stored", "tut_stored"}};
+  for (const auto& [cutAt, afterRestart] : cases) {
+    Kill();
+    std::filesystem::remove_all(DataPath());
+    StartBefore({kQueueTutorial}, 2, [](GameData& record) {
+      record.ListItemInQueue = {Item(item_id::kIceTray)};
+      record.IIDInInventory.clear();
+    });
+    GoTo(kMergeScene);
+    ASSERT_TRUE(driver->WaitUntil([&] { return TutorialStep() == cutAt || !FollowTutorial(*driver); }, 30));
+    ASSERT_EQ(TutorialStep(), cutAt);
+    Restart();
+    GoTo(kMergeScene);
+    EXPECT_EQ(Follow(), afterRestart) << "cut at " << cutAt;
+    EXPECT_EQ(Store().GetGameData().IIDInInventory.size(), 1u) << "cut at " << cutAt;
+    EXPECT_EQ(Store().CountItemInQueue(), 0) << "cut at " << cutAt;
+  }
 }
 
 TEST_F(TutorialTest, AnEmptyInventoryAbandonsItsTutorial) {

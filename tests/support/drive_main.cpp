@@ -1,9 +1,11 @@
 // The driver as a program: a command per line on standard input, a JSON answer per line on standard output.
+#include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/strings.h"
+#include "engine/host/device.h"
 #include "engine/io/json.h"
 #include "engine/io/preferences.h"
 #include "foundation/data/data_controller.h"
@@ -105,6 +107,9 @@ DriverOptions ReadOptions(const CommandLine& line) {
   options.game.clock = WallClock(Required(DateTime::Parse(line.Value("--now").value_or(kDefaultNow)), "--now"));
   options.game.remoteConfig = line.FileContents("--remote");
   options.size = Required(ParseSize(line.Value("--size").value_or("540x960")), "--size");
+  // The player's languages, as a device would know them; all else of the device stays the same on every machine.
+  for (const char* name : kLocaleVariables)
+    if (const char* value = std::getenv(name)) options.game.engine.environment[name] = value;
   return options;
 }
 
@@ -122,7 +127,8 @@ int main(int argc, char** argv) {
   tavora::Usage usage{"tavora-drive",
                       "The game with no window, on virtual time. Commands on standard input, one per line:\n"
                       "wait S, tap NODE, drag NODE NODE, down X Y, move X Y, up, pinch F, type TEXT, key NAME,\n"
-                      "pause, resume, away S, tree, state, shot FILE, quit",
+                      "pause, resume, away S, tree, state, shot FILE, quit\n"
+                      "The first launch takes the player's language from LANGUAGE, LC_ALL, LC_MESSAGES or LANG.",
                       tavora::GameOptionList()};
   usage.options.insert(usage.options.end(), {{"--seed", "N", "the seed of all chance (default: 1)"},
                                              {"--now", "TIME", "the local time (default: 2026-03-05T10:00:00)"},

@@ -55,10 +55,12 @@ void IronSourceAdsController::SetAdsTrackingAndInitIronsource() {
   isIronsourceInit = true;
   Mediation().onImpression.Subscribe(*this, ImpressionSuccessEvent);
   Mediation().onEvent.Subscribe(*this, [this](AdEvent event) { OnAdEvent(event); });
-  Mediation().SetConsent(IsCMPConsent());
+  PassConsent();
   Mediation().Init(appKey);
   Mediation().LoadBanner();
 }
+
+void IronSourceAdsController::PassConsent() { Mediation().SetConsent(IsCMPConsent()); }
 
 // Every platform but Android keeps the consent platform's answer in the game's own preferences.
 bool IronSourceAdsController::IsCMPConsent() {

@@ -21,6 +21,8 @@ class IronSourceAdsController : public Singleton<IronSourceAdsController>, publi
   void SetAdsTrackingAndInitIronsource();
   /// Only a stored consent string that is next to empty counts as a refusal.
   static bool IsCMPConsent();
+  /// Tells the service the player's answer as it now stands; the next advertisement follows it.
+  static void PassConsent();
 
   bool IsVideoRewardAdsReady() const override;
   void ShowVideoAds(Action onUserEarnedReward, Action onAdClosed, const std::string& adName) override;

@@ -1,5 +1,7 @@
 #include "economy/ads/ump_manager.h"
 
+#include "economy/ads/iron_source_ads_controller.h"
+
 namespace tavora {
 namespace {
 
@@ -44,6 +46,13 @@ void UMPManager::OnConsentInfoUpdated(const std::optional<FormError>& consentErr
 void UMPManager::Continue(const std::optional<FormError>& error) const {
   if (error) LogWarning("The consent flow failed: {}", error->message);
   if (_callback) _callback();
+}
+
+void UMPManager::ShowPrivacyOptions() {
+  Service<ConsentPlatform>().ShowPrivacyOptionsForm([](const std::optional<FormError>& error) {
+    if (error) return LogWarning("The consent form cannot be shown again: {}", error->message);
+    IronSourceAdsController::PassConsent();
+  });
 }
 
 void UMPManager::PauseGame() const {

@@ -20,6 +20,8 @@ class UMPManager : public Singleton<UMPManager> {
   void OnConsentInfoUpdated(const std::optional<FormError>& consentError);
   void PauseGame() const;
   void ResumeGame() const;
+  /// Asks again, from the settings, and hands the new answer to the advertising service at once.
+  static void ShowPrivacyOptions();
 
  private:
   void Continue(const std::optional<FormError>& error) const;

@@ -38,7 +38,9 @@ void PurchaseDesk::Open() {
   store.onPurchaseComplete.Subscribe(*this, std::bind_front(&PurchaseDesk::OnComplete, this));
   store.onPurchaseFailed.Subscribe(*this, std::bind_front(&PurchaseDesk::OnFailed, this));
   std::vector<ProductDefinition> products;
-  for (const Pack& pack : IAPPackHelper::GetPacks().packs) products.push_back({pack.PackID, pack.PackName, pack.Price});
+  // The catalogue's names are English, and a series of packs shares one; the panels name each by its own key.
+  for (const Pack& pack : IAPPackHelper::GetPacks().packs)
+    products.push_back({pack.PackID, pack.PackName, pack.Price, "name_" + pack.PackID});
   store.Initialize(std::move(products));
 }
 

@@ -19,11 +19,24 @@ std::map<std::string, std::string> LoadTexts(const Language& language) {
   return json::Parse<std::map<std::string, std::string>>(text.value_or("{}"));
 }
 
+// The language before the country, the script, the encoding or the variant: "de" of "de_AT.UTF-8@euro".
+const Language* LanguageOf(std::string_view locale) {
+  const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
+  for (const Language& known : kLanguages)
+    if (EqualIgnoringCase(language, known.locale)) return &known;
+  return nullptr;
+}
+
 }  // namespace
 
-Localization::Localization(std::string_view systemLocale) : current(kLanguages), english(LoadTexts(*current)) {
-  for (const Language& language : kLanguages)
-    if (systemLocale.starts_with(language.locale)) SetLanguage(language.code);
+Localization::Localization(std::span<const std::string> systemLocales)
+    : current(kLanguages), english(LoadTexts(*current)) {
+  for (const std::string& locale : systemLocales) {
+    const Language* language = LanguageOf(locale);
+    if (!language) continue;
+    SetLanguage(language->code);
+    return;
+  }
 }
 
 std::span<const Language> Localization::Languages() { return kLanguages; }

@@ -13,14 +13,14 @@ namespace tavora {
 struct Language {
   const char* name;
   const char* code;
-  /// The two letters that the system's locale uses.
+  /// The two letters with which a locale names it, whatever its country ("pt_BR", "zh_TW").
   const char* locale;
 };
 
 class Localization {
  public:
-  /// Starts in the language of the locale, or in English.
-  explicit Localization(std::string_view systemLocale);
+  /// Starts in the language of the first of the system's locales that the game has, or in English.
+  explicit Localization(std::span<const std::string> systemLocales);
 
   /// English comes first.
   static std::span<const Language> Languages();

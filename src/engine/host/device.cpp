@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -36,10 +37,19 @@ std::string StoredDeviceId(Storage& storage) {
   return id;
 }
 
-std::string SystemLocale() {
+bool NamesALanguage(std::string_view locale) {
+  const std::string_view language = locale.substr(0, locale.find_first_of(".@"));
+  return !language.empty() && language != "C" && language != "POSIX";
+}
+
+// This SDL reads only LANG and LANGUAGE, and LANG first; a phone's tells it the system's settings, which come after
+// the environment's here.
+std::vector<std::string> SystemLocales() {
+  std::vector<std::string> found = LocalesOf([](const char* name) { return std::getenv(name); });
   const Owned<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
-  if (!locales || !locales->language) return "en";
-  return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+  for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale)
+    found.push_back(locale->country ? fmt::format("{}_{}", locale->language, locale->country) : locale->language);
+  return found;
 }
 
 // What a program prints, or nothing when it cannot be started or fails.
@@ -75,6 +85,20 @@ std::string TakeText(char* text) {
 
 DeviceInfo& Device() { return Service<DeviceInfo>(); }
 
+std::vector<std::string> LocalesOf(const std::function<const char*(const char*)>& variable) {
+  std::vector<std::string> locales;
+  if (const char* list = variable("LANGUAGE"))
+    for (std::string& locale : Split(list, ':'))
+      if (NamesALanguage(locale)) locales.push_back(std::move(locale));
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* locale = variable(name);
+    if (!locale || !*locale) continue;
+    if (NamesALanguage(locale)) locales.emplace_back(locale);
+    break;
+  }
+  return locales;
+}
+
 DeviceInfo DescribeThisDevice(Storage& storage) {
   utsname system{};
   uname(&system);
@@ -86,14 +110,18 @@ DeviceInfo DescribeThisDevice(Storage& storage) {
   device.name = system.nodename;
   device.processor = system.machine;
   device.processorCount = SDL_GetCPUCount();
-  device.locale = SystemLocale();
+  device.locales = SystemLocales();
   device.memoryMegabytes = SDL_GetSystemRAM();
   device.hasWindow = true;
   return device;
 }
 
-DeviceInfo DescribeVirtualDevice() {
+DeviceInfo DescribeVirtualDevice(const Environment& environment) {
   DeviceInfo device;
+  device.locales = LocalesOf([&](const char* name) {
+    const auto found = environment.find(name);
+    return found == environment.end() ? nullptr : found->second.c_str();
+  });
   device.uniqueId = "virtual-device";
   device.model = "Virtual device";
   device.operatingSystem = "None";

@@ -1,8 +1,11 @@
 // What the game can know of the device and the application, and the little that it can ask of them.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavora {
 
@@ -18,8 +21,8 @@ struct DeviceInfo {
   std::string operatingSystemFamily;
   std::string processor;
   int processorCount = 0;
-  /// Such as "de_DE".
-  std::string locale = "en";
+  /// The languages that the player reads, most preferred first, such as "de_DE".
+  std::vector<std::string> locales;
   int memoryMegabytes = 0;
   Platform platform = Platform::Desktop;
   bool networkReachable = true;
@@ -40,10 +43,18 @@ struct DeviceInfo {
 
 DeviceInfo& Device();
 
+/// The variables that name the player's languages, in the order in which the system's own programs read them.
+inline constexpr const char* kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+using Environment = std::map<std::string, std::string>;
+
+/// The locales that an environment names, most preferred first: the list in LANGUAGE, then the first of LC_ALL,
+/// LC_MESSAGES and LANG that is set. "C" and "POSIX" name no language.
+std::vector<std::string> LocalesOf(const std::function<const char*(const char*)>& variable);
+
 /// This machine, with an id that is made at random on the first launch and kept in the data folder.
 DeviceInfo DescribeThisDevice(Storage& storage);
-/// The same on every machine, so that driven runs repeat.
-DeviceInfo DescribeVirtualDevice();
+/// The same on every machine, so that driven runs repeat, but for the languages that `environment` names.
+DeviceInfo DescribeVirtualDevice(const Environment& environment = {});
 /// Where the system wants an application to keep its data.
 std::string UserDataFolder(const char* application);
 /// The folder of the running program.

@@ -47,12 +47,12 @@ void ProvideEngineServices(const EngineOptions& options) {
   world.Provide<LayoutSystem>();
   Storage& storage = world.Provide<Storage>(options.data);
 
-  auto& device = world.Provide<DeviceInfo>(options.windowed ? DescribeThisDevice(storage) : DescribeVirtualDevice());
+  auto& device = world.Provide<DeviceInfo>(options.windowed ? DescribeThisDevice(storage) : DescribeVirtualDevice(options.environment));
   device.productName = settings.productName;
   device.applicationId = settings.applicationId;
   device.applicationVersion = settings.applicationVersion;
 
-  world.Provide<Localization>(device.locale);
+  world.Provide<Localization>(device.locales);
   world.Provide<PictureLibrary>(options.assets / "art");
   ProvideRasterizer(settings.fonts);
   if (options.windowed) return ProvideSoundDevice(options.assets / "sounds");

@@ -128,6 +128,10 @@ class DataController : public Singleton<DataController>, public ITimer {
   void EndTutorial(const std::string& tutID);
   /// Whether this start offers the tutorial again, since the last one ended before the tutorial did.
   bool IsResumedTutorial(const std::string& tutID) const;
+  /// A restart resumes the tutorial at that step, and saves this with what the step before it did.
+  void NoteTutorialStep(const std::string& tutID, int step);
+  /// The step at which a tutorial that a restart cut short resumes; 0 for one that starts afresh.
+  int TutorialStepToResume(const std::string& tutID) const;
   /// Opens the discovery reward on the first sighting of a listed item.
   void CheckGetReward(const std::string& ItemID, int level);
 

@@ -23,6 +23,10 @@ void ReportStartOnce(const std::string& taskID) {
   Prefs().SetString(marker, "");
 }
 
+auto HasKey(const std::string& key) {
+  return [&key](const KeyValue& entry) { return entry.Key == key; };
+}
+
 }  // namespace
 
 const GameTask* DataController::GetGameTaskData(const std::string& TaskID) const {
@@ -157,13 +161,27 @@ void DataController::AddDoneTutorial(const std::string& tutID) {
 
 void DataController::BeginTutorial(const std::string& tutID) {
   if (!Contains(gameData.TutorialsUnderWay, tutID)) gameData.TutorialsUnderWay.push_back(tutID);
+  if (!IsResumedTutorial(tutID)) std::erase_if(gameData.TutorialStepsUnderWay, HasKey(tutID));
   AddDoneTutorial(tutID);
 }
 
 bool DataController::IsResumedTutorial(const std::string& tutID) const { return Contains(resumedTutorials, tutID); }
 
+void DataController::NoteTutorialStep(const std::string& tutID, int step) {
+  std::erase_if(gameData.TutorialStepsUnderWay, HasKey(tutID));
+  gameData.TutorialStepsUnderWay.push_back({tutID, std::to_string(step)});
+  SaveData(false);
+}
+
+int DataController::TutorialStepToResume(const std::string& tutID) const {
+  if (!IsResumedTutorial(tutID)) return 0;
+  const KeyValue* step = FindBy(gameData.TutorialStepsUnderWay, &KeyValue::Key, tutID);
+  return step ? step->GetValueToInt() : 0;
+}
+
 void DataController::EndTutorial(const std::string& tutID) {
-  if (std::erase(gameData.TutorialsUnderWay, tutID) > 0) SaveData(false);
+  const bool noted = std::erase_if(gameData.TutorialStepsUnderWay, HasKey(tutID)) > 0;
+  if (std::erase(gameData.TutorialsUnderWay, tutID) > 0 || noted) SaveData(false);
 }
 
 // A tutorial is recorded as it starts, so that no trigger shows it twice at once; one that a quit or a kill cut short

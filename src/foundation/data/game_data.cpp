@@ -12,7 +12,7 @@ void GameData::Fields(json::Archive& archive) {
                ListCurrentDailyTasks, ListDailyMission, EnergyTimeStamp, unlimitedEnergyTimeStamp, unlimitedEnergyTime,
                Level, Day, InventorySlot, SaveTime, userID, CurrentUnlockChest, PlayerTier, AdsSpeedUpTimeStamp,
                user_iap_value, BuyEnergyByGem, DailyMissionMilstone, TutorialsUnderWay, DayOfDailyReset,
-               EnergyTimeStampUtc, unlimitedEnergyTimeStampUtc, ListCurrentDailyTasksUtc);
+               EnergyTimeStampUtc, unlimitedEnergyTimeStampUtc, ListCurrentDailyTasksUtc, TutorialStepsUnderWay);
 }
 
 }  // namespace tavora

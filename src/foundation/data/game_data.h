@@ -48,6 +48,9 @@ struct GameData {
   std::vector<std::string> Tutorials;
   /// Those of `Tutorials` whose template started and has not come to its end: a quit or a kill cut them short.
   std::vector<std::string> TutorialsUnderWay;
+  /// For some of those, the step at which a restart resumes it, as text: the one after the last step whose doing the
+  /// save kept.
+  std::vector<KeyValue> TutorialStepsUnderWay;
   std::vector<std::shared_ptr<DecorationState>> decorationStates;
   std::vector<Collectible> collectibles;
   std::vector<std::string> ListDiscoveryID;

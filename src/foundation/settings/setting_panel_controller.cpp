@@ -1,6 +1,7 @@
 #include "foundation/settings/setting_panel_controller.h"
 
 #include "economy/ads/player_classify_controller.h"
+#include "economy/ads/ump_manager.h"
 #include "engine/engine.h"
 #include "engine/host/device.h"
 #include "foundation/account/account_controllers.h"
@@ -58,6 +59,8 @@ void SettingPanelController::OnClickRateUs() { RateUsController::Spawn(rateUsTem
 void SettingPanelController::OnClickNewVersion() { OpenStorePage(); }
 
 void SettingPanelController::OnClickPolicy() { Service<Links>().OpenURL(privacy); }
+
+void SettingPanelController::OnClickAdChoices() { UMPManager::ShowPrivacyOptions(); }
 
 void SettingPanelController::OnClickContactUs() { OpenSupportMail("___"); }
 

@@ -35,6 +35,8 @@ class SettingPanelController : public BasePanel {
   void OnClickRateUs();
   void OnClickNewVersion();
   void OnClickPolicy();
+  /// The consent form again, so that the player can change the answer.
+  void OnClickAdChoices();
   void OnClickContactUs();
   void OnClickClose();
   void OnClickGiftCode() { CloseFor(giftCodePanelTemplate); }

@@ -83,6 +83,7 @@ void DecorationSkinPanel::OnClickCloseBtn() {
 }
 
 void DecorationSkinPanel::Leave() {
+  if (Prefs().GetInt(kUnchosenSkinKey) == furnitureId) Prefs().DeleteKey(kUnchosenSkinKey);
   const bool toDecorationMode = std::exchange(shouldBackDecoration, false);
   Machine().ChangeState(toDecorationMode ? MenuDecorationState::kStateName : MainMenuState::kStateName);
 }

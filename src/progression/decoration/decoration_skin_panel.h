@@ -14,6 +14,9 @@ struct DecorationState;
 class DecorationSkinPanel : public State, public IMessageHandle {
  public:
   static constexpr const char* kStateName = "DecorationSkinState";
+  /// The piece whose styles the level end offered and the player has not yet applied or closed: a restart in between
+  /// offers them again.
+  static constexpr const char* kUnchosenSkinKey = "unchosen_skin";
 
   int furnitureId = 0;
   /// The skin now previewed; -1 after a message that only focused the piece.

@@ -61,7 +61,7 @@ void MainMenuState::OnArrival() {
   const bool taught = StartTutorialAfterServedOrder();
   if (taught) Ads().HideBannerAds();
   const bool introduced = AutomaticOffers::Open([this] { return ShowIntroduction(); });
-  const bool levelEnded = CheckFinishAllTask();
+  const bool levelEnded = CheckFinishAllTask() || OfferUnchosenSkins();
   MainThreadQueue::Instance().AddJob([menu = Ref(this), screenTaken = taught || introduced || levelEnded] {
     if (menu) menu->ShowStartUpPopup(screenTaken);
   });

@@ -67,6 +67,10 @@ class MainMenuState : public State, public IMessageHandle {
   void OnDestroy() override;
   void OnArrival();
   void RenovateFurniture(const std::string& funitureId);
+  /// Opens the piece's styles as the level end does, until the player applies one or closes them.
+  void OfferSkins(int furnitureId);
+  /// Offers again the styles that a restart took away before the player chose. Answers whether it did.
+  bool OfferUnchosenSkins();
   void FlyReward(const KeyValue& reward);
   void ShowUpdatePrompt();
   void ShowFirstTutorial();

@@ -20,6 +20,11 @@ constexpr const char* kFurnitureWithStory = "1_112_1";
 // The worn skin and one other leave nothing to choose.
 constexpr int kMostSkinsWithoutChoice = 2;
 
+bool HasSkinsToChoose(int furnitureId) {
+  const auto state = DecorationDataController::Instance().GetDecorationState(furnitureId);
+  return state && state->SkinCount() > kMostSkinsWithoutChoice;
+}
+
 }  // namespace
 
 bool MainMenuState::CheckFinishAllTask() {
@@ -46,10 +51,25 @@ void MainMenuState::RenovateFurniture(const std::string& funitureId) {
   furniture.UnlockDecoration(*name.id);
   if (!name.skin) return Send(RuxMessageType::ShowTaskPopUp);
   furniture.SetDecorationSkin(*name.id, *name.skin, false);
-  const auto state = furniture.GetDecorationState(*name.id);
-  if (!state || state->SkinCount() <= kMostSkinsWithoutChoice) return;
-  Send(RuxMessageType::ActiveSelectSkin, *name.id);
+  if (HasSkinsToChoose(*name.id)) OfferSkins(*name.id);
+}
+
+void MainMenuState::OfferSkins(int furnitureId) {
+  Prefs().SetInt(DecorationSkinPanel::kUnchosenSkinKey, furnitureId);
+  Send(RuxMessageType::ActiveSelectSkin, furnitureId);
   if (auto* panel = FindInScenes<DecorationSkinPanel>()) panel->callBackWhenClose = true;
+}
+
+bool MainMenuState::OfferUnchosenSkins() {
+  const int furnitureId = Prefs().GetInt(DecorationSkinPanel::kUnchosenSkinKey);
+  if (furnitureId == 0) return false;
+  // A remote table may have taken the piece or its styles away since.
+  if (!HasSkinsToChoose(furnitureId)) {
+    Prefs().DeleteKey(DecorationSkinPanel::kUnchosenSkinKey);
+    return false;
+  }
+  OfferSkins(furnitureId);
+  return true;
 }
 
 void MainMenuState::ClaimReward(const RewardList& rewards) {

@@ -45,6 +45,8 @@ void Tutorial::TryToBegin() {
   const bool fingerDown = Input().CurrentTouch().has_value();
   if (Showing() || IsChangingScene() || fingerDown || IsAdvertisementShowing() || (isReady && !isReady())) return;
   if (hasSubject && !hasSubject()) return End();
+  const int resumed = id.empty() ? 0 : Store().TutorialStepToResume(id);
+  if (resumed > 0 && resumed < machine->GetNode().ChildCount()) machine->defaultState = machine->GetNode().Child(resumed);
   WorldState<Stage>().showing = this;
   SuspendBoardHint(true);
   for (const auto& child : GetNode().Children()) child->SetActive(true);
@@ -102,6 +104,13 @@ void Tutorial::SuspendBoardHint(bool suspended) {
 void Tutorial::AllowInventoryClick(bool allowed) {
   const auto* board = GamePlayController::TryInstance();
   if (board && board->BtnInventory) board->BtnInventory->Get<InventoryHolder>()->CanClick = allowed;
+}
+
+void LastingStep::OnDisable() {
+  const Node* next = GetNode().Parent()->Get<StateMachine>()->CurrentState();
+  // Left for another step, and not taken down with the whole tutorial.
+  const Tutorial& tutorial = Tutorial::Of(*this);
+  if (next && next != &GetNode() && !tutorial.id.empty()) Store().NoteTutorialStep(tutorial.id, next->SiblingIndex());
 }
 
 void TutorialCue::PressTarget() {

@@ -53,6 +53,12 @@ class Tutorial : public Component {
   std::vector<Lifted> lifted;
 };
 
+/// On a step whose doing the save keeps, such as storing an item. A tutorial that a quit or a kill cut short resumes at
+/// the step after the last of these that the player passed, so that it asks for nothing twice.
+class LastingStep : public Component {
+  void OnDisable() override;
+};
+
 /// The last step of a tutorial.
 class EndTutorialState : public State {
   void OnEnable() override { Tutorial::Of(*this).End(); }

@@ -8,8 +8,11 @@ namespace {
 
 using Corner = kit::PopupWith<RelaxCornerController>;
 
-constexpr Vec2 kCellSize{176, 290};
+constexpr float kLadderWidth = 920;
 constexpr float kCellGap = 14;
+/// The ladder shows this many whole steps, the current one in the middle.
+constexpr int kShownSteps = 5;
+constexpr Vec2 kCellSize{(kLadderWidth - kCellGap * (kShownSteps - 1)) / kShownSteps, 290};
 constexpr float kBarY = 46;
 
 Ref<RelaxRewardElement> AddCell(Node& strip, int step) {
@@ -28,7 +31,7 @@ Ref<RelaxRewardElement> AddCell(Node& strip, int step) {
 
 void AddLadder(const Corner& corner) {
   const int steps = static_cast<int>(RelaxCornerController::ReadLadder().packs.size());
-  corner->rewardScroll = kit::ScrollStrip(corner.body, "rewardScroll", kCellGap).Size(920, kCellSize.y);
+  corner->rewardScroll = kit::ScrollStrip(corner.body, "rewardScroll", kCellGap).Size(kLadderWidth, kCellSize.y);
   Node& strip = *corner->rewardScroll->content;
   const auto bar = [&](const char* picture, float height) {
     const auto part =

@@ -9,6 +9,9 @@
 namespace tavora {
 namespace {
 
+// On a screen of the reference shape; a taller one shows more rows.
+constexpr float kListHeight = 1040;
+
 Node& OpensItsChain(const kit::Part<DisplayItem>& card) {
   return kit::Tappable(card, card.Bind(&DisplayItem::OnClickInfoItem));
 }
@@ -58,7 +61,7 @@ Node& RewardCardTemplate(Node& parent) {
 
 Node& TaskPanelTemplate(Node& parent) {
   const auto popup = kit::Popup<TaskPanelController>(parent, "TaskPanel", "txt_tasks", 1000);
-  const auto list = kit::ScrollList(popup.body, "List").Height(1040);
+  const auto list = kit::ScrollList(popup.body, "List").Height(kListHeight + kit::ExtraScreenHeight());
   popup->TaskContent = list->content;
   const auto empty = kit::Column(list, "goEmpty").Width(760).CenterOn(kit::kCenter);
   kit::Icon(empty, "Icon", "icon_trophy", 260);

@@ -75,6 +75,7 @@ void AddLinks(const Panel& panel) {
   const auto update = AddLink(panel, grid, "BtnNewVersion", "icon_refresh", "txt_new_version", &S::OnClickNewVersion);
   panel->newVersionNotification = kit::Badge(update, "newVersionNotification").root;
   AddLink(panel, grid, "BtnPolicy", "icon_privacy", "txt_privacy_policy", &S::OnClickPolicy);
+  AddLink(panel, grid, "BtnAdChoices", "privacy_shield", "txt_ad_choices", &S::OnClickAdChoices);
   panel->saveProgressBtn =
       AddLink(panel, grid, "saveProgressBtn", "icon_account", "txt_log_in", &S::OnClickSaveProgress);
   panel->progressSavedBtn = AddLink(panel, grid, "progressSavedBtn", "icon_account", "txt_log_out", &S::OnClickLogOut);

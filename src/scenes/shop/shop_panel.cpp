@@ -5,6 +5,7 @@
 #include "economy/shop/shop_panel_controller.h"
 #include "scenes/offers/offer_screens.h"
 #include "scenes/pass/pass_screens.h"
+#include "scenes/shop/fills_its_page.h"
 #include "scenes/shop/shop_parts.h"
 #include "scenes/shop/shop_tiles.h"
 
@@ -18,9 +19,10 @@ constexpr float kPanelTop = 246, kPanelBottom = 34;
 constexpr float kGap = 12;
 /// The coin tab has only two rows to fill its page with.
 constexpr float kTallTile = 450;
-constexpr int kCoinPageRows = 2;
-/// The day's supplies, and the market's two.
-constexpr int kItemPageRows = 3;
+/// The market's slots stand in two lines of three.
+constexpr int kSlotLines = 2;
+/// A page whose tiles would have to shrink further scrolls instead: the tiles' pictures and buttons need the room.
+constexpr float kMostShrink = 60;
 constexpr int kGemPacks = 6;
 constexpr const char* kEnergyBox = "201_7_1";
 constexpr const char* kPiggyBank = "203_7_1";
@@ -51,6 +53,14 @@ void AddTabs(const Shop& shop) {
   kit::Box(bar, "Rule").AlongBottom({0, -3}).Height(6).With<Image>().Tinted(kit::kCocoa);
 }
 
+// The page opens with everything in sight: its tiles take the height that the window gives it.
+FillsItsPage& FitPage(Node& page, float tileHeight) {
+  auto& fitting = page.Add<FillsItsPage>();
+  fitting.tileHeight = tileHeight;
+  fitting.mostShrink = kMostShrink;
+  return fitting;
+}
+
 kit::Part<ScrollView> AddPage(const Shop& shop, Node& pages, int index, const char* name) {
   const auto page = kit::ScrollList(pages, name, kGap).Fill().Hidden();
   shop->shopElements[index] = page;
@@ -79,7 +89,8 @@ void AddGemPage(const Shop& shop, Node& pages) {
 }
 
 void AddCoinPage(const Shop& shop, Node& pages) {
-  Node& list = *AddPage(shop, pages, 1, shop_tab::kCoins)->content;
+  const auto page = AddPage(shop, pages, 1, shop_tab::kCoins);
+  Node& list = *page->content;
   AddVideoOfferCard(list, "Ad_Coin", "Coin", 20, 51);
   kit::Heading(list, "name_Coin");
   const auto packs = kit::Row(list, "CashPacks", kGap);
@@ -88,9 +99,8 @@ void AddCoinPage(const Shop& shop, Node& pages) {
   kit::Heading(list, "txt_boxes");
   const auto boxes = kit::Row(list, "Boxes", kGap);
   for (const char* boxId : {kEnergyBox, kKitchenChest, item_id::kMastersChest}) AddBoxTile(boxes, boxId);
-  const float taller = kit::ExtraScreenHeight() / kCoinPageRows;
-  for (const Node* row : {&packs.node, &boxes.node})
-    for (const auto& tile : row->Children()) kit::SetNodeHeight(*tile, kTallTile + taller);
+  FillsItsPage& fitting = FitPage(page, kTallTile);
+  for (Node* row : {&packs.node, &boxes.node}) fitting.Share(*row, 1);
 }
 
 /// A band's row with its free supply and its supply for coins; the videos follow.
@@ -103,7 +113,8 @@ kit::Part<Node> AddSupplies(const Shop& shop, Node& list, int band, const char* 
 
 void AddItemPage(const Shop& shop, Node& pages) {
   using namespace supply_key;
-  Node& list = *AddPage(shop, pages, 2, shop_tab::kItems)->content;
+  const auto page = AddPage(shop, pages, 2, shop_tab::kItems);
+  Node& list = *page->content;
   shop->txtDailyCountdown = kit::Countdown(kit::Heading(list, "txt_daily_supplies"), "txtDailyCountdown").label;
 
   shop->DailySupplies0 = AddSupplies(shop, list, 0, kTimeBox, 60);
@@ -119,11 +130,10 @@ void AddItemPage(const Shop& shop, Node& pages) {
   shop->DailySupplies2_23 = AddVideoSupplyTile(*shop->DailySupplies2, kLastVideo, kPiggyBank);
 
   AddItemShop(list);
-  // A tall screen gives its extra height to the tiles, which the page does not scroll to fill.
-  const float taller = kit::ExtraScreenHeight() / kItemPageRows;
-  for (const Node* row :
-       {shop->DailySupplies0.Get(), shop->DailySupplies1.Get(), shop->DailySupplies2.Get(), list.Find("Slots")})
-    for (const auto& tile : row->Children()) kit::SetNodeHeight(*tile, kit::kTileSize.y + taller);
+  FillsItsPage& fitting = FitPage(page, kit::kTileSize.y);
+  for (Node* row : {shop->DailySupplies0.Get(), shop->DailySupplies1.Get(), shop->DailySupplies2.Get()})
+    fitting.Share(*row, 1);
+  fitting.Share(*list.Find("Slots"), kSlotLines);
 }
 
 void AddWallet(const Shop& shop) {

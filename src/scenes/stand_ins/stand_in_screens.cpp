@@ -106,6 +106,7 @@ Node& ConsentFormTemplate(Node& parent) {
   const auto popup = Sheet(parent, "ConsentForm", "txt_consent_title");
   kit::Icon(popup.body, "Shield", "privacy_shield", 260);
   kit::Paragraph(popup.body, "txt_consent_des");
+  kit::Paragraph(popup.body, "txt_consent_change", kit::kCaption);
   kit::Paragraph(popup.body, "txt_stand_in_consent", kit::kCaption);
   const auto buttons = kit::Row(popup.body, "Buttons", 30);
   kit::TextButton(buttons, "BtnRefuse", "txt_refuse", popup.Bind(&StandInScreen::Dismiss), kit::kTealButton).Width(380);

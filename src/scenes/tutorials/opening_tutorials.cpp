@@ -72,7 +72,7 @@ Node& FirstRenovation(Node& parent) {
 
 Node& RewardQueue(Node& parent) {
   Script script(parent);
-  script.Point("tut_queue", Named("tfInQueue")).Calls(&QueueItemTutorial::OnClickQueueItem);
+  script.Point("tut_queue", Named("tfInQueue")).Lasting().Calls(&QueueItemTutorial::OnClickQueueItem);
   script.Watch(0.7f);
   script.StoreItem("tut_store");
   auto& stored = script.Show("tut_stored", Named("BtnInventory")).With<GreetingTutorialState>();
@@ -100,7 +100,7 @@ Node& TakeFromInventory(Node& parent) {
   script.Ask("tut_inventory_open", Named("BtnInventory"), &Hook::OnBtnInventoryClick)
       .With<Hook>()
       .isGetItemFromInventoryTutorial = true;
-  script.Ask("tut_inventory_take", firstCell, &Hook::OnItemClick);
+  script.Ask("tut_inventory_take", firstCell, &Hook::OnItemClick).Lasting();
   script.Ask("tut_inventory_close", Inside<InventoryPanelController>("BtnClose")).Bright().IfThere().PointFromAbove();
   script.Watch(0.4f);
   script.Merge("tut_merge_pair", item_id::kIceTray);

@@ -148,6 +148,11 @@ const Step& Step::Pausing(float after) const {
   return *this;
 }
 
+const Step& Step::Lasting() const {
+  node.GetOrAdd<LastingStep>();
+  return *this;
+}
+
 Script::Script(Node& parent)
     : tutorial(kit::Screen(parent, "Tutorial", sorting::kTutorial).With<Tutorial>()),
       machine(kit::Box(tutorial, "Steps").Fill().Hidden().With<StateMachine>()) {
@@ -271,6 +276,7 @@ void Script::UseItem(const std::string& key, const std::string& itemId) {
 Node& Script::AddBoardStep(const std::string& key) {
   Node& step = AddStep(key);
   step.Add<StepLine>().key = key;
+  step.Add<LastingStep>();
   return step;
 }
 

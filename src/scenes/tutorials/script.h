@@ -49,6 +49,8 @@ struct Step {
   const Step& ClearAbove(float height) const;
   /// Holds the game still from so many seconds into the step.
   const Step& Pausing(float after = 0) const;
+  /// Its doing is saved: a restart after it resumes at the next step.
+  const Step& Lasting() const;
 };
 
 class Script {
