@@ -179,6 +179,21 @@ TEST_F(AnalyticsTest, TheWebPlayerSendsFromFramesAndNeverDrains) {
   EXPECT_THAT(BatchSizes(), UnorderedElementsAre(2, 10));
 }
 
+TEST_F(AnalyticsTest, BothPlatformsSendWhatWaitsInBatchesOfTheSameSizes) {
+  for (const Platform platform : {Platform::Desktop, Platform::WebPlayer}) {
+    StartCore(platform);
+    const size_t before = server.Batches().size();
+    for (int i = 0; i < 25; ++i) VekAnalytics::LogEvent("funnel_log");
+    for (int i = 0; i < 20; ++i) VekAnalytics::LogEvent("n");
+    Core().Init();
+    driver->Wait(1);
+    std::vector<size_t> sizes = BatchSizes();
+    sizes.erase(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_THAT(sizes, UnorderedElementsAre(25, 10, 10)) << static_cast<int>(platform);
+    Kill();
+  }
+}
+
 TEST_F(AnalyticsTest, TypedEventsCarryTheirParametersAndDurations) {
   LogIn();
   Constants::Current().LogBatchSize = 100;

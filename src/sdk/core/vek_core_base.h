@@ -262,9 +262,17 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   /// What the queues still hold, which a pause has not sent before the application quits. It stays queued, and the
   /// server counts each event once if it arrives again.
   void SendEventQueuesAtExit();
+  /// The events of one request: the fewest worth one, and the most that one carries.
+  struct BatchLimits {
+    size_t least;
+    size_t most;
+  };
+  static BatchLimits LimitsOf(Flush flush);
   void StartSending(EventOutbox& queue, Flush flush);
-  BackgroundTask SendFromThread(EventOutbox& queue, Flush flush);
-  Routine SendFromFrames(EventOutbox& queue, Flush flush);
+  BackgroundTask SendFromThread(EventOutbox& queue, RequestInfo request, EventBatch batch);
+  Routine SendFromFrames(EventOutbox& queue, RequestInfo request);
+  /// On the thread that carried the batch.
+  void Answered(EventOutbox& queue, bool arrived);
   /// Takes in what the sends that have finished said: the back-off, and whether the file is behind.
   void NoteSendOutcomes();
   void LoadEventQueues();

@@ -68,54 +68,48 @@ void VekCoreBase::DrainEventQueues() {
   StartSending(queues->batch, Flush::Everything);
 }
 
-void VekCoreBase::StartSending(EventOutbox& queue, Flush flush) {
-  if (!MaySendEvents()) return;
-  const auto least = flush == Flush::Everything ? 1 : static_cast<size_t>(Constants::Current().LogBatchSize);
-  if (queue.Count() < least || !queue.StartSending()) return;
-  if (Utils::IsWebPlayer()) return void(StartRoutine(SendFromFrames(queue, flush)));
-  senders.Run(SendFromThread(queue, flush));
+VekCoreBase::BatchLimits VekCoreBase::LimitsOf(Flush flush) {
+  if (flush == Flush::Everything) return {1, kMostInOneBatch};
+  const size_t size = std::clamp<size_t>(Constants::Current().LogBatchSize, 1, kMostInOneBatch);
+  return {size, size};
 }
 
-// Batch after batch until too few wait or one fails; then the main thread paces the next try.
-BackgroundTask VekCoreBase::SendFromThread(EventOutbox& queue, Flush flush) {
-  const size_t size = std::clamp<size_t>(Constants::Current().LogBatchSize, 1, kMostInOneBatch);
-  const size_t least = flush == Flush::Everything ? 1 : size;
-  const size_t most = flush == Flush::Everything ? kMostInOneBatch : size;
-  RequestInfo request = Post(Domains().GetLogEventUrl(), EventBatch{});
-  return [this, &queue, least, most, request = std::move(request)](std::stop_token stop) {
-    for (EventBatch batch; !stop.stop_requested() && !(batch = queue.Next(least, most)).empty();) {
-      RequestInfo sent = request;
-      GetRequestResolver().Resolve(sent, batch);
-      bool arrived = false;
-      Quietly([&] { arrived = SendBlocking(std::move(sent), stop); });
-      if (!arrived) {
-        queue.Refused();
-        ++sendsFailed;
-        break;
-      }
-      queue.Accepted();
-      ++sendsAccepted;
-    }
-    queue.StopSending();
+// The one send loop: each frame starts the next batch of a queue whose last one has been answered, and the back-off
+// paces the try after a failure. A thread carries the batch, or, on a web player, the frames do.
+void VekCoreBase::StartSending(EventOutbox& queue, Flush flush) {
+  if (!MaySendEvents() || !queue.StartSending()) return;
+  const auto [least, most] = LimitsOf(flush);
+  EventBatch batch = queue.Next(least, most);
+  if (batch.empty()) return queue.StopSending();
+  if (Utils::IsWebPlayer()) return void(StartRoutine(SendFromFrames(queue, Post(Domains().GetLogEventUrl(), batch))));
+  senders.Run(SendFromThread(queue, Post(Domains().GetLogEventUrl(), EventBatch{}), std::move(batch)));
+}
+
+// The batch is packed on the thread, so that a large one costs the frame nothing.
+BackgroundTask VekCoreBase::SendFromThread(EventOutbox& queue, RequestInfo request, EventBatch batch) {
+  return [this, &queue, request = std::move(request), batch = std::move(batch)](std::stop_token stop) mutable {
+    GetRequestResolver().Resolve(request, batch);
+    bool arrived = false;
+    Quietly([&] { arrived = SendBlocking(std::move(request), stop); });
+    Answered(queue, arrived);
   };
 }
 
-Routine VekCoreBase::SendFromFrames(EventOutbox& queue, Flush flush) {
-  const size_t size = std::clamp<size_t>(Constants::Current().LogBatchSize, 1, kMostInOneBatch);
-  const size_t least = flush == Flush::Everything ? 1 : size;
-  bool arrived = true;
-  for (EventBatch batch; arrived && !(batch = queue.Next(least, size)).empty();) {
-    Routine send = SendRequest<std::string>(
-        Post(Domains().GetLogEventUrl(), batch), [&](const std::string&) { arrived = true; },
-        [&](std::int64_t, const std::string&) { arrived = false; }, true);
-    co_await send;
-    if (arrived) {
-      queue.Accepted();
-      ++sendsAccepted;
-    } else {
-      queue.Refused();
-      ++sendsFailed;
-    }
+Routine VekCoreBase::SendFromFrames(EventOutbox& queue, RequestInfo request) {
+  bool arrived = false;
+  Routine send = SendRequest<std::string>(
+      std::move(request), [&arrived](const std::string&) { arrived = true; }, nullptr, true);
+  co_await send;
+  Answered(queue, arrived);
+}
+
+void VekCoreBase::Answered(EventOutbox& queue, bool arrived) {
+  if (arrived) {
+    queue.Accepted();
+    ++sendsAccepted;
+  } else {
+    queue.Refused();
+    ++sendsFailed;
   }
   queue.StopSending();
 }
@@ -127,7 +121,8 @@ void VekCoreBase::SendEventQueuesAtExit() {
   if (!MaySendEvents()) return;
   for (EventOutbox* queue : {&queues->sendNow, &queues->batch}) {
     if (queue->Sending()) continue;
-    const EventBatch batch = queue->Next(1, kMostInOneBatch);
+    const auto [least, most] = LimitsOf(Flush::Everything);
+    const EventBatch batch = queue->Next(least, most);
     queue->Refused();
     if (batch.empty()) continue;
     RequestInfo requestInfo = Post(Domains().GetLogEventUrl(), batch);
