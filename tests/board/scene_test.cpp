@@ -163,7 +163,7 @@ TEST_F(BoardSceneTest, EveryCellOfAFullBoardCanBeTappedOnEveryShapeOfScreen) {
 // On a landscape window the board stands beside the counter and grows to the screen's height, so that it and the
 // info bar, side by side, leave no wide band of the window empty; merging still works there.
 TEST_F(BoardSceneTest, AWideWindowGrowsTheBoardBesideTheCounter) {
-  constexpr float kLeastHeightShare = 0.55f, kLeastWidthShare = 0.85f;
+  constexpr float kLeastHeightShare = 0.55f, kLeastWidthShare = 0.85f, kClearOfFrame = 5;
   for (const Vec2 size : {Vec2{1440, 810}, Vec2{1440, 1080}, Vec2{960, 540}}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     options.size = size;
@@ -174,7 +174,8 @@ TEST_F(BoardSceneTest, AWideWindowGrowsTheBoardBesideTheCounter) {
     EXPECT_GE(board.Size().y / size.y, kLeastHeightShare);
     EXPECT_LE(infoBar.max.x, board.min.x) << "the info bar stands beside the board";
     EXPECT_GE((board.Size().x + infoBar.Size().x) / size.x, kLeastWidthShare);
-    EXPECT_LE(driver->Get("OrderStrip").ScreenRect().max.x, board.min.x + 1);
+    // A card that does not fit is cut off clear of the frame, where it reads as one to scroll to.
+    EXPECT_LE(driver->Get("OrderStrip").ScreenRect().max.x, board.min.x - kClearOfFrame);
     EXPECT_GE(board.min.y, driver->Get("BottomRow").ScreenRect().max.y);
     for (const Ref<IHolder>& cell : Board().ItemHolders) EXPECT_TRUE(driver->CanTap(cell->GetTransform()));
 

@@ -32,22 +32,24 @@ struct Ware {
   bool video = false;
   /// Starting the game counts this one anyway.
   Mission counts = Mission::Login;
+  /// One short, the shop says so and turns to the tab that sells what is missing.
+  bool turnsWhenShort = false;
 };
 
 void PrintTo(const Ware& ware, std::ostream* out) { *out << ware.name; }
 
 const Ware kWares[] = {
-    {"Box", shop_tab::kCoins, "Box23_6_1", "BtnBuy", Currency::Coin, {.queued = 1}},
-    {"CoinPack", shop_tab::kCoins, "CashPack1", "BtnBuy", Currency::Gem, {.coins = 520}},
+    {"Box", shop_tab::kCoins, "Box23_6_1", "BtnBuy", Currency::Coin, {.queued = 1}, false, Mission::Login, true},
+    {"CoinPack", shop_tab::kCoins, "CashPack1", "BtnBuy", Currency::Gem, {.coins = 520}, false, Mission::Login, true},
     {"CoinVideo", shop_tab::kCoins, "Ad_Coin", "watchAdsBtn", {}, {.coins = 33}, true},
     {"GemVideo", shop_tab::kGems, "Ad_Gem", "watchAdsBtn", {}, {.gems = 3}, true},
     {"FreeSupply", shop_tab::kItems, "ShopBox1Tut", "claimBtn", {}, {.queued = 1}, false, Mission::TakeFreeOffer},
     {"CoinSupply", shop_tab::kItems, "Get_ForCoins", "claimBtn", Currency::Coin, {.queued = 1}},
     {"VideoSupply", shop_tab::kItems, "Ad_EnergyChest", "claimBtn", {}, {.queued = 1}, true},
     {"VideoSlot", shop_tab::kItems, "Slot0", "watchAdsBtn", {}, {.queued = 1}, true},
-    {"GemSlot", shop_tab::kItems, "Slot1", "gemBtn", Currency::Gem, {.queued = 1}, false, Mission::BuyShopItem},
-    {"CoinSlot", shop_tab::kItems, "Slot4", "coinBtn", Currency::Coin, {.queued = 1}},
-    {"Refresh", shop_tab::kItems, "ItemShop", "BtnRefresh", Currency::Gem, {}},
+    {"GemSlot", shop_tab::kItems, "Slot1", "gemBtn", Currency::Gem, {.queued = 1}, false, Mission::BuyShopItem, true},
+    {"CoinSlot", shop_tab::kItems, "Slot4", "coinBtn", Currency::Coin, {.queued = 1}, false, Mission::Login, true},
+    {"Refresh", shop_tab::kItems, "ItemShop", "BtnRefresh", Currency::Gem, {}, false, Mission::Login, true},
 };
 
 class ShopWares : public ShopTest, public testing::WithParamInterface<Ware> {
@@ -75,6 +77,13 @@ TEST_P(ShopWares, OneShortChangesNothingAndEnoughPaysOnceForGood) {
     const Wallet before = Wallet::Now();
     Press(ware.owner, ware.button);
     EXPECT_EQ(Wallet::Now(), before);
+    if (ware.turnsWhenShort) {
+      const bool gems = ware.paidWith == Currency::Gem;
+      EXPECT_EQ(driver->TextOf("txtNotification"), gems ? "Not enough gems" : "Not enough coins");
+      const int tab = gems ? 0 : 1;
+      EXPECT_TRUE(ShopPanelController::FindOpen()->shopElements[tab]->ActiveSelf());
+      Shot(fmt::format("short_{}", ware.name));
+    }
     (Store().*add)(1);
     Open(ware.tab);
   }

@@ -1,6 +1,8 @@
 // What each screen shows of itself on every shape of window that a player may give it.
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"
+#include "foundation/core/message_manager.h"
+#include "platform/notifications.h"
 #include "progression/restaurant_fixture.h"
 
 namespace tavora {
@@ -17,6 +19,14 @@ bool Inside(const Rect& inner, const Rect& outer) {
          inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
 }
 
+/// Where a picture of that size is drawn: one that covers its node reaches beyond it.
+Rect Drawn(const Node& node, Vec2 pictureSize) {
+  const Rect rect = node.ScreenRect();
+  if (node.Get<Image>()->mode != Image::Mode::Cover) return rect;
+  const float scale = std::max(rect.Size().x / pictureSize.x, rect.Size().y / pictureSize.y);
+  return Rect::Around(rect.Center(), pictureSize * scale);
+}
+
 class ScreenShapesTest : public RestaurantTest {
  protected:
   void StartOn(Vec2 size, int level = 13) {
@@ -25,7 +35,75 @@ class ScreenShapesTest : public RestaurantTest {
     StartQuietly(level);
   }
   Rect RectOf(std::string_view name) const { return driver->Get(name).ScreenRect(); }
+
+  /// The paths of the controls that a press reaches now.
+  static std::set<std::string> Reachable() {
+    std::set<std::string> paths;
+    for (const Button* button : FindAllInScenes<Button>())
+      if (button->GetNode().ActiveInHierarchy() && Driver::CanTap(button->GetNode()))
+        paths.insert(button->GetNode().Path());
+    return paths;
+  }
+  /// Schedules a reminder, and waits until its banner shows.
+  void AwaitReminder() {
+    Service<Notifications>().Schedule(
+        {.id = 100, .title = "Time to bake", .body = "Let's bake!", .deliveryTime = DateTime::Now().AddSeconds(1)});
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("NotificationBanner"); }, 5));
+    driver->Wait(0.5);
+  }
 };
+
+// Every crop of the title keeps the café, the chef and the sky, and the logo stays in that sky.
+TEST_F(ScreenShapesTest, TheTitleKeepsItsPictureAndTheLogoInTheSky) {
+  // Of the picture's 1080 x 1920: what every crop keeps, and where the roof begins.
+  const Rect kept{{108, 240}, {972, 1680}};
+  constexpr float kRoof = 560;
+  for (const Vec2 size : kShapes) {
+    SCOPED_TRACE(Named(size));
+    options.size = size;
+    if (driver) Quit();
+    Launch();
+    driver->Wait(1.5);
+    // Screen rectangles have y upward, the picture's points y downward.
+    const Rect picture = Drawn(driver->Get("title"), {1080, 1920});
+    const auto at = [&](Vec2 point) {
+      return Vec2{picture.min.x + picture.Size().x * point.x / 1080, picture.max.y - picture.Size().y * point.y / 1920};
+    };
+    const Vec2 keptFrom = at(kept.min), keptTo = at(kept.max);
+    EXPECT_TRUE(Inside({{keptFrom.x, keptTo.y}, {keptTo.x, keptFrom.y}}, {{0, 0}, size}));
+    const Rect logo = RectOf("Title/logo");
+    EXPECT_GE(logo.min.y, at({0, kRoof}).y) << "the logo is clear of the roof";
+    EXPECT_LE(logo.max.y, size.y);
+  }
+}
+
+// A reminder's banner finds a place where it covers no control, on the board and over a popup that opened by itself.
+TEST_F(ScreenShapesTest, AReminderBannerLeavesEveryControlWithinReach) {
+  for (const Vec2 size : kShapes) {
+    SCOPED_TRACE(Named(size));
+    StartOn(size, 6);
+    GoTo(kMergeScene);
+    driver->Wait(1);
+    const std::set<std::string> before = Reachable();
+    AwaitReminder();
+    std::vector<std::string> covered;
+    std::ranges::set_difference(before, Reachable(), std::back_inserter(covered));
+    EXPECT_THAT(covered, testing::IsEmpty()) << "on the board";
+    Shot("reminder_on_board_" + Named(size));
+    driver->Wait(8);
+
+    GoTo(kDecorationScene);
+    Store().FirstCheckOpen = true;
+    Prefs().DeleteKey("Ad_EnergyChest_1");
+    Prefs().DeleteKey("FirstCheckOpenShop");
+    Send(RuxMessageType::OnLoadingCompleted);
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("ShopPanel"); }, 5));
+    driver->Wait(1);
+    AwaitReminder();
+    EXPECT_TRUE(Driver::CanTap("ShopPanel/Body/BtnClose"));
+    Shot("reminder_over_shop_" + Named(size));
+  }
+}
 
 // The pages size their tiles to what the window leaves them, so that nothing opens half hidden.
 TEST_F(ScreenShapesTest, TheItemPageAndTheRelaxLadderOpenWithNothingCutOff) {

@@ -9,6 +9,7 @@
 #include "foundation/core/resource_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/ui/top_bar_controller.h"
 
 namespace tavora {
 
@@ -24,7 +25,10 @@ bool Spend(Currency currency, int price, const std::string& source) {
 bool SpendInShop(Currency currency, int price, const std::string& source) {
   if (Spend(currency, price, source)) return true;
   PlaySound("sfx_error");
-  ShopPanelController::TurnTo(currency == Currency::Gem ? shop_tab::kGems : shop_tab::kCoins);
+  const bool gems = currency == Currency::Gem;
+  // The tab may be the one on screen already, so the notice says why nothing was bought.
+  TopBarController::Notify(Tr(gems ? "txt_gems_short" : "txt_coins_short"));
+  ShopPanelController::TurnTo(gems ? shop_tab::kGems : shop_tab::kCoins);
   return false;
 }
 

@@ -13,7 +13,7 @@ struct ItemDataBase;
 /// Takes coins or gems, logs it and sends OnDataChange. False, and nothing changes, when the player has too few.
 /// It does not save.
 bool Spend(Currency currency, int price, const std::string& source);
-/// `Spend`; when the player has too few, an open shop turns to the tab that sells them.
+/// `Spend`; when the player has too few, the notice says so and an open shop turns to the tab that sells them.
 bool SpendInShop(Currency currency, int price, const std::string& source);
 /// `SpendInShop`, for coins.
 bool ExchangeGems(int gems, int coins, const std::string& spendSource, const std::string& earnSource);

@@ -132,11 +132,13 @@ void TopBarController::OnClickLevelBtn() {
 
 bool TopBarController::ShopIsOpen() { return Store().Level() >= kShopLevel; }
 
+void TopBarController::Notify(const std::string& text) {
+  const auto* bar = FindInScenes<TopBarController>();
+  if (bar && bar->notice) bar->notice->OnShow(text);
+}
+
 void TopBarController::OnClickOpenShop(const std::string& focusRegion) {
-  if (!ShopIsOpen()) {
-    if (notice) notice->OnShow(Tr("txt_shop_opens_at", {std::to_string(kShopLevel)}));
-    return;
-  }
+  if (!ShopIsOpen()) return Notify(Tr("txt_shop_opens_at", {std::to_string(kShopLevel)}));
   Prefs().SetInt(SHOULD_SHOW_TOP_NOTIFICATION, 0);
   ShopPanelController::Spawn(shopPanelTemplate, focusRegion);
   CheckNotification();

@@ -51,6 +51,8 @@ class TopBarController : public Component, public IMessageHandle {
   /// Below its level the shop does not open, its buttons show it locked, and a tap on them says from which level it
   /// opens.
   static bool ShopIsOpen();
+  /// Shows `text` in the notice of the scene's top bar, if the scene has one.
+  static void Notify(const std::string& text);
 
   /// Keeps an amount that has been paid but not yet collected off its counter, for as long as `owner` lives or until
   /// `Release`; a flight holds its own amount until it has counted in.

@@ -5,7 +5,6 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
-#include "foundation/ui/small_behaviours.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "progression/orders/order_rules.h"
 #include "progression/orders/task_detail_panel.h"
@@ -20,12 +19,10 @@ bool IsOnBoard() { return SceneController::Instance().currentScene == kMergeScen
 
 /// A player sent from the board to a piece of the restaurant learns what the piece waits for.
 void SayWhyTheTaskLedHere(const GameTask& task) {
-  const auto* bar = FindInScenes<TopBarController>();
-  if (!bar || !bar->notice) return;
   if (task.IsLevelTask())
-    bar->notice->OnShow(Tr("txt_task_go_level", {std::to_string(RequiredLevel(task))}));
+    TopBarController::Notify(Tr("txt_task_go_level", {std::to_string(RequiredLevel(task))}));
   else
-    bar->notice->OnShow(Tr("txt_task_go_items"));
+    TopBarController::Notify(Tr("txt_task_go_items"));
 }
 
 /// Takes the row's length and keeps what the player has of the skins that are left.

@@ -7,8 +7,8 @@ namespace {
 
 using namespace board_screen;
 
-/// Between the board and the screen's edge. The counter's side reaches to the board's frame, so that the order
-/// strip ends under the frame's edge.
+/// Between the board and the screen's edge, and between the order strip and the board's frame: a card that does not
+/// fit is cut off clear of the frame, where it reads as one to scroll to rather than one under the board.
 constexpr float kWideGap = 24;
 /// On a wide window the board stands level with the info bar and may reach up to the awning's lower edge, which is
 /// this far below the screen's top.
@@ -51,7 +51,9 @@ void BoardScreenLayout::Arrange() {
   kit::StretchNode(*counterSide, kit::kBottomLeft, kit::kTopRight, {0, 0, arrangement.boardSide, 0});
   for (const Ref<Node>& lowering : {room, counter})
     kit::StretchNode(*lowering, kit::kBottomLeft, kit::kTopRight, {0, 0, 0, -arrangement.lowered});
-  kit::StretchNode(*orders, kit::kBottom, kit::kBottomRight, {kOrdersLeft, 0, 0, kOrdersBottom - arrangement.lowered});
+  const float ordersEnd = arrangement.boardSide == 0 ? 0 : kWideGap;
+  kit::StretchNode(*orders, kit::kBottom, kit::kBottomRight,
+                   {kOrdersLeft, 0, ordersEnd, kOrdersBottom - arrangement.lowered});
   kit::SetNodeHeight(*orders, kOrdersHeight);
   PlaceBoard(*board, arrangement);
 }

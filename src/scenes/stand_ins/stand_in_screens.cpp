@@ -4,6 +4,7 @@
 #include "platform/stand_in_screen.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shell/play_shell.h"
+#include "scenes/stand_ins/banner_place.h"
 
 namespace tavora {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr Color kNight = Color::Hex(0x1F4A52);
 constexpr Color kDusk = Color::Hex(0x3A2A55);
 constexpr float kBannerGap = 12;
+constexpr float kBannerWidth = 1020;
 
 using ScreenPart = kit::Part<StandInScreen>;
 
@@ -86,11 +88,14 @@ Node& SocialLoginSheetTemplate(Node& parent) {
 
 Node& NotificationBannerTemplate(Node& parent) {
   const auto screen = kit::Screen(parent, "Notification", sorting::kStandIn).With<StandInScreen>();
-  // Below the top bar, so that the counters which a reminder speaks of stay in sight.
+  // Below the top bar, so that the counters which a reminder speaks of stay in sight, until it finds its place.
   const auto card = kit::Row(screen, "NotificationBanner", 24)
                         .Padding({30, 22, 30, 34})
-                        .Width(1020)
+                        .Width(kBannerWidth)
                         .Pin(kit::kTop, {0, -kTopBarHeight - kBannerGap});
+  auto& placement = screen.node.Add<BannerPlacement>();
+  placement.card = card;
+  placement.width = kBannerWidth;
   kit::Background(card, "card");
   kit::Tappable(card, screen.Bind(&StandInScreen::Accept));
   kit::Icon(card, "Icon", "icon_big", 130);

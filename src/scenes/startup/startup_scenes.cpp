@@ -12,11 +12,49 @@ namespace {
 constexpr Vec2 kBarSize{760, 60};
 constexpr float kBarRim = 5;
 
+// The title picture, and the part of it that every crop keeps: the café, the chef and the sky above them.
+constexpr Vec2 kTitleSize{1080, 1920};
+constexpr Vec2 kTitleKept{864, 1440};
+/// The logo hangs this far below the screen's top, or, where the picture's sky is cut, in the middle of what shows
+/// of it.
+constexpr float kLogoFromTop = 300;
+constexpr float kSkyMiddle = 410;
+constexpr float kFloorHeight = 142;
+
+// The picture covers the screen as long as that keeps its kept part in sight; a wider screen shows it whole in its
+// height, between the café's awning and floor, where the picture would otherwise lose the chef's face and the sky.
+class FramesTitle : public Component {
+ public:
+  Ref<Node> picture, logo;
+
+ private:
+  void LateUpdate() override {
+    const Vec2 screen = GetNode().Size();
+    if (screen == framedFor || screen.x <= 0) return;
+    framedFor = screen;
+    const float cover = std::max(screen.x / kTitleSize.x, screen.y / kTitleSize.y);
+    const float scale = std::min({cover, screen.x / kTitleKept.x, screen.y / kTitleKept.y});
+    picture->scale = Vec2{scale};
+    const float cutAtTop = (kTitleSize.y * scale - screen.y) / 2;
+    const float logoFromTop = cutAtTop > 0 ? kSkyMiddle * scale - cutAtTop : kLogoFromTop;
+    kit::PinNode(*logo, kit::kTop, kit::kCenter, {0, -logoFromTop});
+  }
+
+  Vec2 framedFor{0};
+};
+
 kit::Part<Image> TitlePicture(Node& screen) {
-  const auto title = kit::Picture(screen, "title").Fill();
-  title->mode = Image::Mode::Cover;
+  kit::Shade(screen, "Paper", kit::kBiscuit);
+  kit::Tiles(screen, "floor").AlongBottom().Height(kFloorHeight);
+  kit::Tiles(screen, "awning").AlongTop({0, 82, 0, 0}).Height(85)->pictureScale = 0.5f;
+  kit::Tiles(screen, "fascia").AlongTop();
+  const auto framing = kit::Box(screen, "Framing").Fill().With<FramesTitle>();
+  const auto title = kit::Picture(framing, "title").Size(kTitleSize.x, kTitleSize.y).CenterOn(kit::kCenter);
   title->raycastTarget = true;
-  return kit::Picture(screen, "logo").CenterOn(kit::kTop, {0, -300});
+  framing->picture = title;
+  const auto logo = kit::Picture(screen, "logo").CenterOn(kit::kTop, {0, -kLogoFromTop});
+  framing->logo = logo;
+  return logo;
 }
 
 void AddLoadingBar(Node& scene) {
