@@ -4,6 +4,7 @@
 #include "sdk/analytics/vek_analytics.h"
 #include "sdk/core/constants.h"
 #include "sdk/sdk_fixture.h"
+#include "sdk/wire/message_pack.h"
 #include "sdk/wire/ticks.h"
 
 namespace tavora::vek {
@@ -140,6 +141,22 @@ TEST_F(AnalyticsTest, AKilledGameLosesOnlyTheEventsThatNoBatchHadFilled) {
   Settle();
   Drain();
   EXPECT_EQ(server.Counted("n"), 25);
+}
+
+TEST_F(AnalyticsTest, QueuesThatAnEarlierVersionKeptWholeArriveAndMoveToPages) {
+  EventBatch batch(12, EventItem{"n"});
+  for (size_t i = 0; i < batch.size(); ++i) batch[i].eventId = fmt::format("old-{}", i);
+  std::filesystem::create_directories(DataPath());
+  Disk().Write(DataPath() / "vek_event_queues.dat",
+               PackMessage(StoredEventQueues{.sendNow = {EventItem{"funnel_log", {}, "old-now"}}, .batch = batch}));
+  StartCore();
+  Settle();
+  EXPECT_FALSE(std::filesystem::exists(DataPath() / "vek_event_queues.dat"));
+  Kill();
+  LogIn();
+  Drain();
+  EXPECT_EQ(server.Counted("n"), 12);
+  EXPECT_EQ(server.Counted("funnel_log"), 1);
 }
 
 TEST_F(AnalyticsTest, ASilentServerDelaysNeitherFramesNorQuitting) {

@@ -276,7 +276,11 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   /// Takes in what the sends that have finished said: the back-off, and whether the file is behind.
   void NoteSendOutcomes();
   void LoadEventQueues();
+  void LoadEventPages(EventOutbox& queue, const char* name, const StoredEventIndex& index);
+  void RemoveStrayEventPages(const char* name, std::int64_t first, std::int64_t last);
+  void LoadWholeEventQueues();
   void SaveEventQueues();
+  void StageEventPages(EventOutbox& queue, const char* name, const EventOutbox::Changes& changes);
 
   // vek_core_base_reports.cpp
   /// Stages the reports and sends the next one.
