@@ -1,5 +1,6 @@
 #include "platform/notifications.h"
 
+#include "engine/assets/pictures.h"
 #include "engine/core/strings.h"
 #include "engine/io/storage.h"
 #include "engine/ui/rasterizer.h"
@@ -11,13 +12,22 @@ namespace {
 constexpr const char* kScheduleFile = "notifications.json";
 constexpr double kBannerSeconds = 6;
 
-// A phone draws a notification with its own emoji; the game's fonts have none.
-std::string WithoutEmoji(const std::string& text) {
+// A phone draws a notification with its own emoji; the game's fonts have none. An emoji that the game has a picture
+// for, named after its code point, shows as that picture; the others are left out, with the joiner and the signs
+// that only combine them.
+std::string WithShownEmoji(const std::string& text) {
   std::u32string characters = DecodeUtf8(text);
-  std::erase_if(characters, [](char32_t c) {
-    return c == U'\u200D' || c == U'♂' || c == U'♀' || !Service<Rasterizer>().HasGlyph(c);
-  });
-  return EncodeUtf8(characters);
+  std::string shown;
+  for (const char32_t c : characters) {
+    if (c == U'\u200D' || c == U'♂' || c == U'♀') continue;
+    if (Service<Rasterizer>().HasGlyph(c)) {
+      shown += EncodeUtf8(std::u32string(1, c));
+    } else if (const std::string picture = fmt::format("emoji_{:x}", static_cast<std::uint32_t>(c));
+               Pictures().Has(picture)) {
+      shown += "<sprite=" + picture + ">";
+    }
+  }
+  return shown;
 }
 
 }  // namespace
@@ -62,8 +72,8 @@ void StandInNotifications::BeforeUpdate() {
 
 void StandInNotifications::Show(const Notification& notification) {
   banner = StandInScreen::Open(bannerTemplate);
-  banner->title->SetText(WithoutEmoji(notification.title));
-  banner->detail->SetText(WithoutEmoji(notification.body));
+  banner->title->SetText(WithShownEmoji(notification.title));
+  banner->detail->SetText(WithShownEmoji(notification.body));
   banner->onAccept.Subscribe(*this, [this, notification] {
     opened = notification;
     banner->Close();

@@ -1,6 +1,7 @@
 #include "board/board_fixture.h"
 #include "board/items/base_item_controller.h"
 #include "board/items/item_ids.h"
+#include "foundation/core/clock.h"
 
 namespace tavora {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(DragTest, LockStatesDecideWhatMovesSwapsAndMerges) {
   Open({{kContainer, 0, 6}});
   const auto place = [](const std::string& cell, ITEM_STATUS status) {
     const ItemRecord item = Item(kCone, 0, 0, status);
-    item->BubbleTimeStamp = BoardTimeNow();
+    item->BubbleTimeStamp = Clock::Now();
     Board().SpawnItemController(item, *Board().GetItemHolder(Point(cell)), Vec2{0});
     return item;
   };
@@ -164,7 +165,7 @@ TEST_F(DragTest, ALuckyGiftOnTheBoardRulesOutASecond) {
 TEST_F(DragTest, AStoredChestLeavesItsCellAndGivesUpItsOpening) {
   Open({{kChest, 2, 2}}, [](GameData& record) {
     record.IIDOnBoard[0]->UnlockStart = IngameItemData::kOpening;
-    record.IIDOnBoard[0]->DropItemTimeStamp = BoardTimeNow();
+    record.IIDOnBoard[0]->DropItemTimeStamp = Clock::Now();
     record.CurrentUnlockChest = record.IIDOnBoard[0]->InstanceID;
   });
   Carry({Pixel("2_2"), Pixel("2_0"), Pixel("BtnInventory")});

@@ -5,6 +5,7 @@
 #include "board/items/item_ids.h"
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/video_placements.h"
+#include "foundation/core/clock.h"
 #include "foundation/ui/ui_controller.h"
 #include "scenes/kit/once.h"
 
@@ -51,7 +52,7 @@ class InfoBarTest : public BoardPlayTest {
   /// With 10 gems and no coins. Everything but cocoa has a price.
   void OpenAt(int level, const Pieces& items) {
     Open(items, [](GameData& record) {
-      for (const ItemRecord& item : record.IIDOnBoard) item->BubbleTimeStamp = item->DropItemTimeStamp = BoardTimeNow();
+      for (const ItemRecord& item : record.IIDOnBoard) item->BubbleTimeStamp = item->DropItemTimeStamp = Clock::Now();
     });
     Store().GetGameData().Level = level;
     Store().SetGem(10);
@@ -66,7 +67,7 @@ class InfoBarTest : public BoardPlayTest {
 
   void Empty(const std::string& cell) {
     RecordAt(cell).CurrentItemCandrop = RecordAt(cell).Stack = 0;
-    RecordAt(cell).DropItemTimeStamp = BoardTimeNow();
+    RecordAt(cell).DropItemTimeStamp = Clock::Now();
   }
 
   std::vector<std::string> ButtonsFor(const std::string& cell) {
@@ -192,7 +193,7 @@ TEST_F(InfoBarTest, AVideoFreesTheBubbleThatItWasStartedFor) {
   EXPECT_THAT(ButtonsFor("0_0"), ElementsAre("btnUnlockBubbleAds", "btnUnlock"));
   Shot("bar_bubble");
   driver->Tap("btnUnlockBubbleAds");
-  RecordAt("0_0").BubbleTimeStamp -= 100;
+  RecordAt("0_0").BubbleTimeStamp = RecordAt("0_0").BubbleTimeStamp.Earlier(100);
   ViewAt("1_0").OnSelectItem(true);
   FinishVideo();
   EXPECT_EQ(IdAt("0_0"), kPop);
@@ -216,7 +217,7 @@ TEST_F(InfoBarTest, RechargesAGeneratorForGemsOrAVideo) {
   EXPECT_EQ(RecordAt("0_0").CurrentItemCandrop, 3);
   EXPECT_EQ(Store().Gem(), 10);
 
-  RecordAt("5_5").DropItemTimeStamp = BoardTimeNow() - kPeriod + 80;
+  RecordAt("5_5").DropItemTimeStamp = Clock::Now().Earlier(kPeriod - 80);
   EXPECT_THAT(ButtonsFor("5_5"), ElementsAre("btnRechargeOrSpeedUp"));
   driver->Tap("btnRechargeOrSpeedUp");
   EXPECT_EQ(RecordAt("5_5").CurrentItemCandrop, 3);

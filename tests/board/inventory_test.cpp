@@ -1,4 +1,5 @@
 #include "board/board_fixture.h"
+#include "foundation/core/clock.h"
 #include "foundation/ui/display_item.h"
 #include "foundation/ui/ui_controller.h"
 
@@ -31,7 +32,7 @@ class InventoryTest : public BoardPlayTest {
 TEST_F(InventoryTest, StoresFreeItemsUntilItIsFull) {
   Open({{kCone, 0, 0}, {kPop, 1, 0}, {kCocoa, 2, 0}, {kPart, 3, 0}, {kChest, 4, 0}});
   RecordAt("4_0").UnlockStart = IngameItemData::kOpening;
-  RecordAt("4_0").DropItemTimeStamp = BoardTimeNow();
+  RecordAt("4_0").DropItemTimeStamp = Clock::Now();
   Put("4_0");
   EXPECT_EQ(driver->TextOf("MainCanvas/notification"), "You can't place this item in the inventory");
   EXPECT_EQ(driver->TextOf("BtnInventory/Count"), "0/3");
@@ -52,7 +53,7 @@ TEST_F(InventoryTest, GivesAnItemBackWithItsClockStopped) {
   Open(FilledAround({{kGenerator, 4, 0}}));
   const ItemRecord item = ViewAt("4_0").GetIngameItemData();
   item->CurrentItemCandrop = item->Stack = 0;
-  const double stamp = item->DropItemTimeStamp = BoardTimeNow();
+  const Moment stamp = item->DropItemTimeStamp = Clock::Now();
   Put("4_0");
   Board().SpawnItemController(kCone, *Board().GetItemHolder({4, 0}), {}, ITEM_STATUS::NONE);
   PassTime(kPeriod);
@@ -65,9 +66,9 @@ TEST_F(InventoryTest, GivesAnItemBackWithItsClockStopped) {
   driver->Tap("StoredItem");
   driver->Wait(0.1);
   EXPECT_EQ(ViewAt("2_2").GetIngameItemData(), item);
-  EXPECT_NEAR(item->DropItemTimeStamp, stamp + kPeriod, 5);
+  EXPECT_NEAR(SecondsBetween(stamp, item->DropItemTimeStamp), kPeriod, 5);
   EXPECT_EQ(item->CurrentItemCandrop, 0);
-  EXPECT_EQ(item->SubTypeDropTimeStamp, 0);
+  EXPECT_EQ(item->SubTypeDropTimeStamp, Moment{});
   EXPECT_THAT(Cells(), ElementsAre("EmptySlot", "EmptySlot", "EmptySlot", "BuySlot"));
 
   driver->Tap("InventoryPanel/Body/BtnClose");

@@ -1,5 +1,6 @@
 #include "board/board_fixture.h"
 #include "board/panels/list_item_info_panel_controller.h"
+#include "engine/assets/localization.h"
 #include "foundation/ui/display_item.h"
 #include "foundation/ui/ui_controller.h"
 
@@ -25,6 +26,17 @@ TEST_F(ItemPanelsTest, TheChainListHidesUnseenLevelsAndStacks) {
   EXPECT_THAT(cells, ElementsAre("17_1_1>", "17_1_2>", "17_1_3>", "QuestionMask", "17_1_5>", "QuestionMask"));
   EXPECT_FALSE(driver->Find("TaskContentType6"));
 
+  // A producer's level keeps clear of its name, by more than the outlines of their letters reach, also in a
+  // language with a long word for it.
+  constexpr float kClearOfName = 4;
+  for (const char* language : {"EN", "VN"}) {
+    Locale().SetLanguage(language);
+    driver->Wait(0.2);
+    const Node& producer = driver->Get("Producer");
+    const Rect level = producer.Find("txtText")->ScreenRect(), name = producer.Find("iconNameText")->ScreenRect();
+    EXPECT_GE(level.min.y - name.max.y, kClearOfName) << language;
+  }
+  Locale().SetLanguage("EN");
   driver->Tap("Producer/BtnInfo");
   driver->Wait(0.5);
   Shot("chain_list_source");

@@ -1,5 +1,6 @@
 #include "board/board_fixture.h"
 #include "board/scene/game_play_state.h"
+#include "foundation/core/clock.h"
 
 namespace tavora {
 namespace {
@@ -122,6 +123,11 @@ TEST_F(BoardSceneTest, DaysAreCountedOnTheFirstVisitOfEachDay) {
   }
   EXPECT_EQ(Prefs().GetInt("retent_typecount"), 3);
   EXPECT_EQ(Prefs().GetInt("days_playedcount"), 1);
+  // An older version kept the day of the year.
+  Prefs().SetInt("retent_typestamp", DateTime::Now().DayOfYear() - 2);
+  Restart(kSecondsPerDay);
+  GoTo(kMergeScene);
+  EXPECT_EQ(Prefs().GetInt("retent_typecount"), 6);
 }
 
 TEST_F(BoardSceneTest, ANewPlayerIsPointedAtTheFirstGenerator) {
@@ -152,7 +158,7 @@ TEST_F(BoardSceneTest, EveryCellOfAFullBoardCanBeTappedOnEveryShapeOfScreen) {
       for (const auto& [y, status] : {std::pair{6, SEAL_CARTON}, {5, COBWEBBED}, {1, NONE}, {0, SEAL_TO_NONE}})
         items.push_back({fmt::format("17_1_{}", x % 8 + 1), x, y, status});
     if (driver) Quit();
-    Open(FilledAround(items), [](GameData& record) { record.IIDOnBoard[0]->BubbleTimeStamp = BoardTimeNow(); });
+    Open(FilledAround(items), [](GameData& record) { record.IIDOnBoard[0]->BubbleTimeStamp = Clock::Now(); });
     driver->Tap("2_1");
     driver->Wait(0.6);
     for (const Ref<IHolder>& cell : Board().ItemHolders) EXPECT_TRUE(driver->CanTap(cell->GetTransform()));

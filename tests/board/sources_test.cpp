@@ -1,4 +1,5 @@
 #include "board/board_fixture.h"
+#include "foundation/core/clock.h"
 
 namespace tavora {
 namespace {
@@ -10,14 +11,18 @@ TEST_F(SourcesTest, RefillsByWholePeriodsUpToTheCap) {
   const ItemDataBase& generator = *Store().GetItemDataBase(kGenerator);
   const struct {
     int charges, age, expected, stampMoves;
-  } cases[] = {{0, 1500, 6, 1200}, {5, 3700, 6, 3600}, {0, 599, 0, 0}, {1, 600, 4, 600}, {2, -900, 2, 0}};
+  } cases[] = {{0, 1500, 6, 1200},
+               {5, 3700, 6, 3600},
+               {0, 599, 0, 0},
+               {1, 600, 4, 600},
+               {2, -900, 2, -900}};  // A stamp after now is taken as now.
   for (const auto& [charges, age, expected, stampMoves] : cases) {
     IngameItemData item;
     item.CurrentItemCandrop = charges;
-    item.DropItemTimeStamp = BoardTimeNow() - age;
+    item.DropItemTimeStamp = Clock::Now().Earlier(age);
     item.SetCurrentItemCandrop(generator);
     EXPECT_EQ(item.CurrentItemCandrop, expected) << age;
-    EXPECT_NEAR(item.DropItemTimeStamp, BoardTimeNow() - age + stampMoves, 1e-3) << age;
+    EXPECT_NEAR(item.DropItemTimeStamp.local, Clock::Now().local - age + stampMoves, 1e-3) << age;
   }
 
   // A remote table may hold any numbers.
@@ -122,7 +127,7 @@ TEST_F(SourcesTest, AnEmptySourceRefillsLeavesOrTurnsByItsKind) {
 TEST_F(SourcesTest, ChestsOpenOneAtATimeAndATimeSkipHurriesThem) {
   const auto start = [](const std::string& cell) {
     RecordAt(cell).UnlockStart = IngameItemData::kOpening;
-    RecordAt(cell).DropItemTimeStamp = BoardTimeNow();
+    RecordAt(cell).DropItemTimeStamp = Clock::Now();
     ViewAt(cell).ReSetUpData();
   };
   Open({{kChest, 0, 0}, {kChest, 4, 0}, {kTimedBox, 8, 0}, {"209_4_5", 4, 4}});

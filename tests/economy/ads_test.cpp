@@ -1,6 +1,7 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/banner_clearance.h"
 #include "economy/ads/player_classify_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "platform/ad_mediation.h"
 #include "progression/tutorial/tutorial.h"
@@ -85,12 +86,12 @@ TEST_F(Advertising, InterstitialsArePacedByClassActionsAndTime) {
     bool ready;
   } cases[] = {{8, 0, 3, 400, 1900, true},  {8, 0, 2, 400, 1900, false}, {6, 0, 3, 400, 1900, false},
                {8, 1, 3, 400, 1900, false}, {8, 0, 3, 200, 1900, false}, {8, 0, 3, 400, 1700, false}};
-  const double now = ToolHelper::ConvertToUnixTimeNow();
+  const Moment now = Clock::Now();
   for (const auto& row : cases) {
     Become(row.level, row.spent);
     Ads().currentToMapCount = row.toMap;
-    Ads().interstitialTimeStamp = static_cast<float>(now - row.sinceLast);
-    Prefs().SetFloat(AdsController::kAdFreeSinceKey, static_cast<float>(now - row.sinceAdFree));
+    Ads().interstitialTimeStamp = now.Earlier(row.sinceLast);
+    Clock::WritePref(AdsController::kAdFreeSinceKey, now.Earlier(row.sinceAdFree));
     EXPECT_EQ(Ads().IsInterstitialReady(), row.ready) << &row - cases;
   }
 }
@@ -192,7 +193,7 @@ TEST_F(Advertising, TheBannerFollowsThePolicyAndBarsGiveWayToIt) {
 
   // The network asks for a banner when it starts, and may answer in the ad-free spell that a video has earned.
   Become(8, 0);
-  Prefs().SetFloat(AdsController::kAdFreeSinceKey, static_cast<float>(ToolHelper::ConvertToUnixTimeNow()));
+  Prefs().SetFloat(AdsController::kAdFreeSinceKey, static_cast<float>(Clock::Now().local));
   Network().LoadBanner();
   driver->Wait(0.1);
   EXPECT_FALSE(driver->Find("BannerAd"));

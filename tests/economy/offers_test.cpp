@@ -7,6 +7,7 @@
 #include "economy/offers/relax_corner_controller.h"
 #include "economy/offers/remove_ads.h"
 #include "economy/offers/starter_offer.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/tool_helper.h"
 #include "platform/in_app_store.h"
@@ -171,7 +172,7 @@ TEST_F(Offers, TheRelaxCornerPaysTheStepDueWhenItsVideoEnds) {
       driver->WaitUntil([&] { return driver->Find("watchAdsBtn"); }, Ads().GetAdsCooldownSecond("Ad_Relax") + 3));
   Store().SetGold(0);
   Press("RelaxCorner", "watchAdsBtn");
-  driver->Away(NextMidnight() - ToolHelper::ConvertToUnixTimeNow() + 1);
+  driver->Away(SecondsBetween(Clock::Now(), Clock::NextMidnight()) + 1);
   // Reminders that fell due meanwhile show their banners over the video for a while.
   driver->Wait(3.1);
   ASSERT_TRUE(driver->WaitUntil([&] { return !driver->Find("NotificationBanner"); }, 60));

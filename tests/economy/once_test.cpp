@@ -4,6 +4,7 @@
 #include "economy/pass/event_pass_controller.h"
 #include "economy/pass/event_pass_data_controller.h"
 #include "economy/pass/event_pass_rules.h"
+#include "foundation/core/clock.h"
 #include "progression/orders/daily_mission_panel_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "shop_fixture.h"
@@ -137,7 +138,7 @@ class PanelControls : public ShopTest, public testing::WithParamInterface<Contro
   void InfoBarUnlock() {
     OnBoard([](GameData& record) {
       record.IIDOnBoard.push_back(Item("3_1_3", 0, 0, ITEM_STATUS::DOUBLE_BUBBLE));
-      record.IIDOnBoard.back()->BubbleTimeStamp = BoardTimeNow();
+      record.IIDOnBoard.back()->BubbleTimeStamp = Clock::Now();
     });
     driver->Tap("0_0");
     driver->Wait(0.5);

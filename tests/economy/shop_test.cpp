@@ -2,6 +2,7 @@
 #include "economy/offers/pack_stater_data.h"
 #include "economy/shop/item_slots.h"
 #include "economy/store/iap_pack_helper.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "shop_fixture.h"
 
@@ -194,7 +195,7 @@ TEST_F(ShopTest, AVideoSlotRolledAnewWhileItsVideoPlaysPaysItsOwnItemAndLeavesTh
   Open(shop_tab::kItems);
   const int queued = Store().CountItemInQueue();
   Press("Slot0", "watchAdsBtn");
-  driver->Away(NextNoonOrMidnight() - ToolHelper::ConvertToUnixTimeNow() + 1);
+  driver->Away(SecondsBetween(Clock::Now(), Clock::NextNoonOrMidnight()) + 1);
   driver->Wait(0.5);
   FinishVideo();
   EXPECT_EQ(Store().CountItemInQueue(), queued + 1);
@@ -217,33 +218,33 @@ TEST_F(ShopTest, NoonRestocksTheSlotsAndMidnightEverything) {
   SetTable("Shop_Item_Config", kOneOfEach);
   Start();
   const auto packsRolledAt = [] {
-    return json::Parse<PackStaterData>(Prefs().GetString(PackStaterData::kKey)).TimeStamp;
+    return json::Parse<PackStaterData>(Prefs().GetString(PackStaterData::kKey)).TimeStamp.local;
   };
-  const auto pass = [&](double boundary) {
-    driver->Away(boundary - ToolHelper::ConvertToUnixTimeNow() - 2);
+  const auto pass = [&](Moment boundary) {
+    driver->Away(SecondsBetween(Clock::Now(), boundary) - 2);
     driver->Wait(4);
   };
   const auto sellOut = [] { Prefs().SetInt("active_freebies_slot_3_remain", 0); };
   const auto stock = [] { return Prefs().GetInt("active_freebies_slot_3_remain"); };
-  ASSERT_LT(NextNoonOrMidnight(), NextMidnight());
+  ASSERT_LT(Clock::NextNoonOrMidnight().local, Clock::NextMidnight().local);
   MarkToday("Get_Free");
   Open(shop_tab::kGems);
   Open(shop_tab::kItems);
   const double firstRoll = packsRolledAt();
 
   sellOut();
-  pass(NextNoonOrMidnight());
+  pass(Clock::NextNoonOrMidnight());
   EXPECT_EQ(stock(), 2);
   EXPECT_EQ(packsRolledAt(), firstRoll);
-  EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/countDownText"), "0 Left");
+  EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/Tag/countDownText"), "0 Left");
   sellOut();
   item_slots::Current(Store().itemsConfig);
   EXPECT_EQ(stock(), 0) << "rolled twice for one noon";
 
-  pass(NextMidnight());
+  pass(Clock::NextMidnight());
   EXPECT_EQ(stock(), 2);
   EXPECT_GT(packsRolledAt(), firstRoll);
-  EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/countDownText"), "1 Left");
+  EXPECT_EQ(driver->TextOf("ShopBox1Tut/Recess/Tag/countDownText"), "1 Left");
   EXPECT_THAT(driver->TextOf("txtDailyCountdown"), testing::StartsWith("23:59:5"));
 
   sellOut();

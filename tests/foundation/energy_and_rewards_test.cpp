@@ -1,5 +1,6 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/store/iap_pack_helper.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/rewards/payout.h"
@@ -35,7 +36,7 @@ TEST_F(Energy, ComesBackWhilePlayingAwayAndClosed) {
   Restart(1800);
   EXPECT_EQ(Store().Energy(), 71);
   Restart(-3700);
-  EXPECT_EQ(Store().Energy(), 41) << "a clock set back takes energy off";
+  EXPECT_EQ(Store().Energy(), 71) << "a clock set back costs nothing";
   Restart(86400);
   driver->Wait(1.1);
   EXPECT_EQ(Store().Energy(), 100);
@@ -57,8 +58,8 @@ TEST_F(Energy, AGrantKeepsThePartOfThePeriodAlreadyRun) {
   EXPECT_THAT(Store().SecondsIntoEnergyPeriod(), testing::AllOf(testing::Ge(10), testing::Lt(20))) << "at the load";
 }
 
-// Summer time moves the local clock an hour, either way; a clock set back still costs.
-TEST_F(Energy, ASummerTimeChangeNeitherGivesNorTakesAndAFutureStampCostsOnce) {
+// Summer time moves the local clock an hour, either way; a damaged pair of readings costs nothing.
+TEST_F(Energy, ASummerTimeChangeNeitherGivesNorTakesAndADamagedStampCostsNothing) {
   StartAtLevel(2);
   double offset = 0;
   for (const double shift : {-kSecondsPerHour, kSecondsPerHour}) {
@@ -71,12 +72,12 @@ TEST_F(Energy, ASummerTimeChangeNeitherGivesNorTakesAndAFutureStampCostsOnce) {
     EXPECT_THAT(Store().SecondsIntoEnergyPeriod(), testing::AllOf(testing::Ge(60), testing::Lt(70))) << shift;
   }
   Set(40);
-  Store().GetGameData().EnergyTimeStampUtc += 1e7;
+  Store().GetGameData().EnergyTimeStamp.utc += kSecondsPerDay;
   Restart();
-  EXPECT_EQ(Store().Energy(), 0);
+  EXPECT_EQ(Store().Energy(), 40);
   driver->Away(kSecondsPerHour);
   driver->Wait(1.1);
-  EXPECT_EQ(Store().Energy(), 30) << "regeneration starts again once the stamp has cost";
+  EXPECT_EQ(Store().Energy(), 70) << "regeneration starts again from the load";
 }
 
 // Paid and timed things run on real time whichever way summer time moves the local clock, and however the game
@@ -159,9 +160,9 @@ TEST_F(Energy, TimedThingsRunOnRealTimeAcrossASummerTimeChange) {
 
   // Files from before the UTC stamps were kept go by the local ones.
   const std::vector<int> before = startAll();
-  Store().GetGameData().unlimitedEnergyTimeStampUtc = 0;
-  Store().GetGameData().ListCurrentDailyTasksUtc.clear();
-  for (AdsData& data : Ads().adsDataCollection.adsCollection) data.adsTimeStampUtc = 0;
+  Store().GetGameData().unlimitedEnergyTimeStamp.utc = 0;
+  for (DailyOrder& entry : Store().GetGameData().ListCurrentDailyTasks) entry.Value.utc = 0;
+  for (AdsData& data : Ads().adsDataCollection.adsCollection) data.adsTimeStamp.utc = 0;
   Store().SaveData(false);
   Ads().SaveAdsData();
   Restart(kSecondsPerMinute);
@@ -172,7 +173,7 @@ TEST_F(Energy, UnlimitedEnergyIsFreeAndIsNotSwallowedByAnOldRemainder) {
   StartAtLevel(2);
   Set(50);
   Store().SetUnlimitedEnergyDuration(100);
-  Store().SetUnlimitedEnergyTimeStamp(ToolHelper::StampsNow().Back(9000));
+  Store().SetUnlimitedEnergyTimeStamp(Clock::Now().Earlier(9000));
   Store().AddUnlimitedEnergy(5);
   Store().AddEnergy(-1, true);
   EXPECT_EQ(driver->TextOf("energyText"), "05:00");
@@ -337,7 +338,7 @@ TEST_F(Rewards, ACardSellsWhatTheItemShopSellsForGemsNowAndNeverWhatItShowedBefo
   StartAtLevel(2, [](GameData&) { Store().SetGem(27); });
   const auto roll = [](double age, int left) {
     Prefs().SetInt("reset_freebies", 11);
-    Prefs().SetFloat("freebies_timestamp", static_cast<float>(ToolHelper::ConvertToUnixTimeNow() - age));
+    Prefs().SetFloat("freebies_timestamp", static_cast<float>(Clock::Now().local - age));
     Prefs().SetString("active_freebies_2", "2_1_3");
     Prefs().SetInt("active_freebies_slot_2_remain", left);
     Prefs().SetString("active_freebies_1", "2_1_4");

@@ -130,6 +130,21 @@ TEST_F(RemindersTest, ATapOnADueReminderReportsItAndPutsItAway) {
   EXPECT_EQ(reported, clicks);
 }
 
+// The banner draws an emoji that the game has a picture for as that picture, and leaves out the others.
+TEST_F(RemindersTest, ABannerShowsTheEmojiThatTheGameHasPicturesFor) {
+  StartAtLevel(3);
+  Service<Notifications>().Schedule({.id = 100,
+                                     .title = "Ready to go back? 🙋‍‍♂️🙋‍♀️",
+                                     .body = "Let's bake! 🥐🥐🥐",
+                                     .deliveryTime = DateTime::Now().AddSeconds(1)});
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("NotificationBanner"); }, 5));
+  driver->Wait(0.5);
+  Text& detail = *driver->Get("NotificationBanner/Lines/detail").Get<Text>();
+  EXPECT_EQ(std::ranges::count_if(detail.Characters(), [](const Character& c) { return c.sprite != nullptr; }), 3);
+  EXPECT_EQ(driver->TextOf("NotificationBanner/Lines/title"), "Ready to go back? ");
+  Shot("reminder_banner_emoji");
+}
+
 TEST_F(RemindersTest, TheChannelsCarryTheirSettings) {
   StartGame();
   const auto& channels = static_cast<StandInNotifications&>(Service<Notifications>()).channels;

@@ -47,13 +47,14 @@ TEST_F(Save, AFirstLaunchWritesTheFieldsInOrderAndARestartFindsUnsavedChanges) {
   std::string fields;
   const json::Tree file = json::ParseTree(Utils::XOROperator(Contents("data.dat"), kKey));
   for (const auto& member : file.items()) fields += member.key() + " ";
-  EXPECT_EQ(fields,
-            "IIDOnBoard IIDInInventory ListInitItemIDs ListItemInQueue CurrentTasks DoneTasks CheckFADoneTasks "
-            "CurrentUnlockItemLevel Tutorials decorationStates collectibles ListDiscoveryID ListCurrentDailyTasks "
-            "ListDailyMission EnergyTimeStamp unlimitedEnergyTimeStamp unlimitedEnergyTime Level Day InventorySlot "
-            "SaveTime userID CurrentUnlockChest PlayerTier AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem "
-            "DailyMissionMilstone TutorialsUnderWay DayOfDailyReset EnergyTimeStampUtc unlimitedEnergyTimeStampUtc "
-            "ListCurrentDailyTasksUtc TutorialStepsUnderWay ");
+  EXPECT_EQ(
+      fields,
+      "IIDOnBoard IIDInInventory ListInitItemIDs ListItemInQueue CurrentTasks DoneTasks CheckFADoneTasks "
+      "CurrentUnlockItemLevel Tutorials decorationStates collectibles ListDiscoveryID ListCurrentDailyTasks "
+      "ListDailyMission EnergyTimeStamp EnergyTimeStampUtc unlimitedEnergyTimeStamp unlimitedEnergyTimeStampUtc "
+      "unlimitedEnergyTime Level Day InventorySlot SaveTime userID CurrentUnlockChest PlayerTier "
+      "AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem DailyMissionMilstone TutorialsUnderWay DayOfDailyReset "
+      "TutorialStepsUnderWay ");
   EXPECT_NE(Contents("dataBackUp.dat"), "(missing)");
 
   Store().SetGold(4321);

@@ -1,5 +1,6 @@
 #include "engine/host/audio.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/main_thread_queue.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/pool_components.h"
@@ -64,8 +65,8 @@ TEST_F(Utilities, TimeTextsAndDays) {
                                                                           {stamp(2026, 3, 5), false},
                                                                           {stamp(2027, 1, 1), false}})
     EXPECT_EQ(ToolHelper::IsPassNextDay(when), earlier) << Utils::ConvertFromUnixTime(when).ToString();
-  EXPECT_EQ(ToolHelper::DayOf(stamp(2026, 3, 5, 23)), ToolHelper::Today());
-  EXPECT_NE(ToolHelper::DayOf(stamp(2025, 3, 5, 12)), ToolHelper::Today());
+  EXPECT_EQ(Clock::DayOf(stamp(2026, 3, 5, 23)), Clock::Today());
+  EXPECT_NE(Clock::DayOf(stamp(2025, 3, 5, 12)), Clock::Today());
   EXPECT_EQ(ToolHelper::ConvertFromUnixTime(1e300).Year(), 2000);
   EXPECT_EQ(ToolHelper::ToDateTime(" 2024/02/29  10:30 ", '/').ToString(), "2024-02-29T00:00:00");
   EXPECT_EQ(ToolHelper::ToDateTime("2023-02-29").Year(), 1);

@@ -56,7 +56,7 @@ BoardPlan::BoardPlan() {
       lackingLevel[item.ItemTypeID] = std::max(lackingLevel[item.ItemTypeID], item.ItemLevel);
     }
   // Daily orders get what turns up, but no energy is spent on them.
-  for (const KeyValue& entry : record.ListCurrentDailyTasks)
+  for (const DailyOrder& entry : record.ListCurrentDailyTasks)
     if (const DailyGameTask* daily = DailyTasksManager::Instance().GetDailyGameTaskData(entry.Key))
       for (const KeyValue& wanted : daily->GameTask.CompleteCondition)
         if (!lackingLevel.contains(Definition(wanted.Key).ItemTypeID)) SetAside(wanted.Key);

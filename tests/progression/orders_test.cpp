@@ -1,6 +1,7 @@
 #include "economy/shop/shop_panel_controller.h"
 #include "engine/anim/skeleton.h"
 #include "engine/host/audio.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "progression/orders/daily_mission_panel_controller.h"
 #include "progression/orders/daily_missions_controller.h"
@@ -145,8 +146,7 @@ TEST_F(Orders, ADailyOrderGetsHarderWhenServedEasierWhenMissedAndIsRenewedAtMidn
   driver->Wait(4);
   EXPECT_THAT(Cards(), UnorderedElementsAre("0_1_2", "0_1_3", "91_1_1", "97_1_1"));
   EXPECT_EQ(Progress(Mission::FinishOrder), 0);
-  EXPECT_NEAR(Store().GetGameData().ListCurrentDailyTasks.at(1).GetValueToDouble(), ToolHelper::ConvertToUnixTimeNow(),
-              4);
+  EXPECT_NEAR(Store().GetGameData().ListCurrentDailyTasks.at(1).Value.local, Clock::Now().local, 4);
 
   SetTable("DailyTask", fmt::format("[{}]", Daily(7, 1, "9_1_3", 90000)));
   Restart();

@@ -1,5 +1,6 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/pass/event_pass_panel_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "progression/decoration/main_menu_state.h"
 #include "restaurant_fixture.h"
@@ -13,7 +14,7 @@ constexpr const char* kStarterStamp = "StarterPackAfterBFM";
 void Forget(const char* tutorial) { std::erase(Store().GetGameData().Tutorials, tutorial); }
 
 void Stamp(const char* key, double secondsAgo) {
-  Prefs().SetString(key, std::to_string(GlobalTimer::Instance().GetUnixTimeStampNow() - secondsAgo));
+  Prefs().SetString(key, std::to_string(Clock::Now().local - secondsAgo));
 }
 
 void LaunchWithFreeOfferWaiting() {

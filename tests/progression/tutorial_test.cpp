@@ -9,6 +9,7 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/daily_offer_element.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/popup.h"
@@ -147,7 +148,7 @@ class BubbleTutorialTest : public TutorialTest {
   void MakeFirstBubble() {
     OpenBoard({"tutorialDoubBubble"}, 6, {{"3_1_1", 0, 0}});
     const ItemRecord bubble = Item("209_4_1", 4, 3, ITEM_STATUS::DOUBLE_BUBBLE);
-    bubble->BubbleTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
+    bubble->BubbleTimeStamp = Clock::Now();
     Board().SpawnItemController(bubble, *Board().GetItemHolder({4, 3}), Vec2{0});
   }
 };
@@ -207,7 +208,7 @@ TEST_F(TutorialTest, TheFirstRechargeIsFree) {
   OpenBoard({"tutorialRecharge"}, 4, {{"4_2_4", 4, 3}});
   IngameItemData& record = *ViewAt(4, 3).GetIngameItemData();
   record.CurrentItemCandrop = record.Stack = 0;
-  record.DropItemTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
+  record.DropItemTimeStamp = Clock::Now();
   const int gems = Store().Gem();
   driver->Tap("4_3");
   driver->Wait(0.5);
@@ -393,7 +394,7 @@ TEST_F(TutorialTest, StepsWhoseItemsAreTakenAwayOrWhoseSourceIsEmptyAreSkipped) 
   AwaitStep("tut_tap_fridge");
   IngameItemData& fridge = *Board().GetItemControllerByItemID("1_2_4", ITEM_STATUS::NONE)->GetIngameItemData();
   fridge.CurrentItemCandrop = 0;
-  fridge.DropItemTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
+  fridge.DropItemTimeStamp = Clock::Now();
   EXPECT_EQ(Follow(), "tut_tap_fridge");
 }
 

@@ -1,9 +1,11 @@
 // What each screen shows of itself on every shape of window that a player may give it.
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"
+#include "engine/assets/localization.h"
 #include "foundation/core/message_manager.h"
 #include "platform/notifications.h"
 #include "progression/restaurant_fixture.h"
+#include "support/tutorial_follower.h"
 
 namespace tavora {
 namespace {
@@ -105,6 +107,20 @@ TEST_F(ScreenShapesTest, AReminderBannerLeavesEveryControlWithinReach) {
   }
 }
 
+// Where the window leaves room beside a panel, the grandmother speaks from there instead of over the panel's rows,
+// and never from over the top bar.
+TEST_F(ScreenShapesTest, TheSpeechStandsBesideThePanelItTalksAbout) {
+  StartOn({1440, 810}, 4);
+  std::erase(Store().GetGameData().Tutorials, "12000000");
+  driver->Tap("taskBtn");
+  ASSERT_TRUE(driver->WaitUntil([] { return TutorialStep() == "tut_task_list"; }, 8));
+  driver->Wait(1.5);
+  const Rect panel = RectOf("TaskPanel/Body");
+  for (const char* part : {"GreetingBox/dialogPanel/Box/speech", "GreetingBox/dialogPanel/Box/Speakers"})
+    EXPECT_TRUE(RectOf(part).Intersection(panel).Empty()) << part;
+  EXPECT_LE(RectOf("GreetingBox/dialogPanel/Box/Speakers").max.y, RectOf("TopBar/Counters").min.y);
+}
+
 // The pages size their tiles to what the window leaves them, so that nothing opens half hidden.
 TEST_F(ScreenShapesTest, TheItemPageAndTheRelaxLadderOpenWithNothingCutOff) {
   for (const Vec2 size : kShapes) {
@@ -132,6 +148,22 @@ TEST_F(ScreenShapesTest, TheItemPageAndTheRelaxLadderOpenWithNothingCutOff) {
       ++shown;
     }
     EXPECT_EQ(shown, 5);
+  }
+}
+
+// A name that is long in one language shrinks its neighbours' names with it, rather than read smaller than they do.
+TEST_F(ScreenShapesTest, TheTilesOfARowShowTheirNamesAtOneSize) {
+  StartOn({540, 960});
+  Locale().SetLanguage("VN");
+  OpenShop(shop_tab::kItems);
+  driver->Wait(1);
+  for (const char* row : {"DailySupplies0", "Slots"}) {
+    std::vector<float> sizes;
+    for (const auto& tile : driver->Get(row).Children())
+      if (const Text* title = tile->Find("Title")->Get<Text>(); !title->GetText().empty())
+        sizes.push_back(title->fontSize * title->Shrinkage());
+    ASSERT_FALSE(sizes.empty());
+    EXPECT_NEAR(std::ranges::min(sizes), std::ranges::max(sizes), 0.5f) << row;
   }
 }
 

@@ -104,7 +104,9 @@ std::optional<Vec2> ParseSize(const std::string& text) {
 DriverOptions ReadOptions(const CommandLine& line) {
   DriverOptions options{ReadGameOptions(line, "Tavora")};
   options.game.seed = Required(ParseNumber<std::uint64_t>(line.Value("--seed").value_or("1")), "--seed");
-  options.game.clock = WallClock(Required(DateTime::Parse(line.Value("--now").value_or(kDefaultNow)), "--now"));
+  // In the zone that `TZ` names, as the window build's clock is, so that a run can cross a change of summer time.
+  options.game.clock =
+      WallClock::InSystemZone(Required(DateTime::Parse(line.Value("--now").value_or(kDefaultNow)), "--now"));
   options.game.remoteConfig = line.FileContents("--remote");
   options.size = Required(ParseSize(line.Value("--size").value_or("540x960")), "--size");
   // The player's languages, as a device would know them; all else of the device stays the same on every machine.
@@ -130,9 +132,10 @@ int main(int argc, char** argv) {
                       "pause, resume, away S, tree, state, shot FILE, quit\n"
                       "The first launch takes the player's language from LANGUAGE, LC_ALL, LC_MESSAGES or LANG.",
                       tavora::GameOptionList()};
-  usage.options.insert(usage.options.end(), {{"--seed", "N", "the seed of all chance (default: 1)"},
-                                             {"--now", "TIME", "the local time (default: 2026-03-05T10:00:00)"},
-                                             {"--size", "WxH", "the screen (default: 540x960)"},
-                                             {"--remote", "FILE", "remote configuration: an object from key to text"}});
+  usage.options.insert(usage.options.end(),
+                       {{"--seed", "N", "the seed of all chance (default: 1)"},
+                        {"--now", "TIME", "the local time in the zone of TZ (default: 2026-03-05T10:00:00)"},
+                        {"--size", "WxH", "the screen (default: 540x960)"},
+                        {"--remote", "FILE", "remote configuration: an object from key to text"}});
   return tavora::RunProgram(usage, argc, argv, tavora::Serve);
 }

@@ -7,6 +7,7 @@
 #include "board/items/item_ids.h"
 #include "board/scene/tutorial_ids.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
@@ -35,7 +36,7 @@ void ShowGems(Text& label, int gems) {
   if (Node* gem = label.GetNode().Parent()->Find(InfoDetailController::kPriceIconName)) gem->SetActive(gems != 0);
 }
 
-double SecondsLeft(int period, double stamp) { return period - (BoardTimeNow() - stamp); }
+double SecondsLeft(int period, Moment stamp) { return period - SecondsBetween(stamp, Clock::Now()); }
 
 int RechargePrice(const IngameItemData& record, const ItemDataBase& item) {
   return SpeedUpPrice(SecondsLeft(item.StackRecharge, record.DropItemTimeStamp), item.StackRecharge, item.SpeedUpCost);
@@ -246,7 +247,7 @@ void InfoDetailController::ShowOpeningTime() {
 }
 
 std::string InfoDetailController::BubbleCountdown() const {
-  return ToolHelper::GetTextTime(std::max(0.0, kBubbleCountdown - (BoardTimeNow() - iid->BubbleTimeStamp)));
+  return ToolHelper::GetTextTime(std::max(0.0, kBubbleCountdown - SecondsBetween(iid->BubbleTimeStamp, Clock::Now())));
 }
 
 void InfoDetailController::DoEffectBtnRecharge() {

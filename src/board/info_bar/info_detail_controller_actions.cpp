@@ -7,6 +7,7 @@
 #include "economy/offers/starter_pack_icon.h"
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
@@ -99,7 +100,7 @@ void InfoDetailController::OnBtnBtnOpenChestClick() {
   IItem* view = ViewOf(iid);
   if (!view || idb->ItemType != item_kind::kChest || iid->UnlockStart != IngameItemData::kClosed) return;
   iid->UnlockStart = IngameItemData::kOpening;
-  iid->DropItemTimeStamp = BoardTimeNow();
+  iid->DropItemTimeStamp = Clock::Now();
   GlobalTimer::Instance().SubcribeITimer(view->GetITimer());
   Store().SetCurrentUnlockChest(iid->InstanceID);
   view->ReSetUpData();
@@ -128,13 +129,13 @@ void InfoDetailController::Recharge(IItem& view) {
   }
   if (IsEmptyGenerator()) {
     iid->CurrentItemCandrop = idb->NumberDropPerStack;
-    iid->DropItemTimeStamp = BoardTimeNow();
+    iid->DropItemTimeStamp = Clock::Now();
     iid->Stack = 1;
     ReplanRechargeReminder();
   }
   if (IsOutOfSubDrops()) {
     iid->CurrentSubTypeItemCandrop = idb->DropPerStackSubType;
-    iid->SubTypeDropTimeStamp = BoardTimeNow();
+    iid->SubTypeDropTimeStamp = Clock::Now();
     iid->StackSubType = 1;
     BoardController->CheckSubTypeDrop();
   }

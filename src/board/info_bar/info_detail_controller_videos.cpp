@@ -8,6 +8,7 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/video_placements.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -34,14 +35,14 @@ void FreeBubble(const ItemRecord& bubble) {
 }
 
 // Moves the stamp a whole period back, for the item's next tick to find. Answers the periods that have then passed.
-float SkipPeriod(double& stamp, int period) {
-  stamp -= period;
-  return period > 0 ? static_cast<float>(BoardTimeNow() - stamp) / static_cast<float>(period) : 1;
+float SkipPeriod(Moment& stamp, int period) {
+  stamp = stamp.Earlier(period);
+  return period > 0 ? static_cast<float>(SecondsBetween(stamp, Clock::Now())) / static_cast<float>(period) : 1;
 }
 
 float SkipRecharge(const ItemRecord& record, const ItemDataBase& item) {
   if (!IsOnBoard(record)) return 0;
-  Store().GetGameData().AdsSpeedUpTimeStamp = BoardTimeNow();
+  Store().GetGameData().AdsSpeedUpTimeStamp = Clock::Now().local;
   float progress = 0;
   if (item.ItemType == item_kind::kGenerator && record->CurrentItemCandrop < 1)
     progress = SkipPeriod(record->DropItemTimeStamp, item.StackRecharge);

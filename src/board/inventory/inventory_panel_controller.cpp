@@ -10,6 +10,7 @@
 #include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -25,9 +26,9 @@ constexpr float kHintFadeSeconds = 0.5f;
 
 // Time in storage does not count toward a recharge.
 void ResumeClocks(IngameItemData& item) {
-  const double stored = BoardTimeNow() - item.InInventoryTimeStamp;
-  for (double* stamp : {&item.DropItemTimeStamp, &item.SubTypeDropTimeStamp})
-    if (*stamp != 0) *stamp += stored;
+  const double stored = std::max(0.0, Clock::Since(item.InInventoryTimeStamp, "InInventoryTimeStamp"));
+  for (Moment* stamp : {&item.DropItemTimeStamp, &item.SubTypeDropTimeStamp})
+    if (stamp->local != 0) *stamp = stamp->Later(stored);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "board/items/item_clocks.h"
 #include "board/items/item_ids.h"
 #include "engine/ui/image.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/resource_helper.h"
 #include "foundation/core/smart_pool.h"
@@ -198,7 +199,9 @@ void BaseItemController::ReplaceRecord(const std::string& id, bool saveData) {
   Send(RuxMessageType::OnItemOnBoardChange);
 }
 
-bool BaseItemController::IsBubbleDue() const { return BoardTimeNow() - itemData->BubbleTimeStamp >= kBubbleSeconds; }
+bool BaseItemController::IsBubbleDue() const {
+  return SecondsBetween(itemData->BubbleTimeStamp, Clock::Now()) >= kBubbleSeconds;
+}
 
 void BaseItemController::BurstBubble() {
   OnBubbleBurst();

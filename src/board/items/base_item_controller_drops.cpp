@@ -37,8 +37,8 @@ void BaseItemController::OnTick() {
 void BaseItemController::OnAddTime(int sec) {
   const bool subDrops = itemDataBase->HasSubDrops();
   const bool refills = isSource || (IsOpenable(*itemDataBase) && itemData->UnlockStart == IngameItemData::kOpening);
-  if (subDrops) itemData->SubTypeDropTimeStamp -= sec;
-  if (refills) itemData->DropItemTimeStamp -= sec;
+  if (subDrops) itemData->SubTypeDropTimeStamp = itemData->SubTypeDropTimeStamp.Earlier(sec);
+  if (refills) itemData->DropItemTimeStamp = itemData->DropItemTimeStamp.Earlier(sec);
   if (subDrops || refills)
     EffectItemController->Flash(ITEM_EFFECT::effUseTimeSkip, EffectItemController::kBurstSeconds);
   OnTick();

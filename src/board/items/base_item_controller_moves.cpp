@@ -3,6 +3,7 @@
 #include "board/items/effect_item_controller.h"
 #include "board/items/item_clocks.h"
 #include "engine/ui/image.h"
+#include "foundation/core/clock.h"
 #include "foundation/data/data_controller.h"
 
 namespace tavora {
@@ -98,7 +99,7 @@ void BaseItemController::DropIntoInventory() {
   SetPoint(kInventoryPoint);
   ClearHomeCell();
   Store().AddItemInventory(itemData);
-  itemData->InInventoryTimeStamp = BoardTimeNow();
+  itemData->InInventoryTimeStamp = Clock::Now();
   BoardController->OnShowInfo(nullptr);
   BoardController->CurrentSelectedItem = BoardController->CurrentMoveItem = nullptr;
   if (itemData->UnlockStart == IngameItemData::kOpening) itemData->UnlockStart = IngameItemData::kClosed;

@@ -3,6 +3,7 @@
 #include "board/items/item_clocks.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/utils.h"
 
 namespace tavora {
@@ -11,7 +12,14 @@ namespace {
 constexpr int kLowestRoll = 1, kHighestRoll = 99;
 
 // Doubles, since a new item's stamp lies decades back.
-double PeriodsSince(double stamp, int period) { return std::max(0.0, std::trunc((BoardTimeNow() - stamp) / period)); }
+double PeriodsSince(Moment& stamp, const char* field, int period) {
+  return std::max(0.0, std::trunc(Clock::Since(stamp, field) / period));
+}
+
+// From now, so that a stamp from an older record takes its UTC reading on the way.
+void MoveOn(Moment& stamp, const char* field, double seconds) {
+  stamp = Clock::Now().Earlier(Clock::Since(stamp, field) - seconds);
+}
 
 std::string TakeForcedDrop(std::vector<KeyValue>& countdowns, const std::vector<KeyValue>& starts) {
   std::string pick;
@@ -74,20 +82,20 @@ IngameItemData::IngameItemData(std::string id, tavora::Point point) : IngameItem
 
 void IngameItemData::SetCurrentItemCandrop(const ItemDataBase& definition) {
   const int period = definition.StackRecharge == 0 ? 1 : definition.StackRecharge;
-  const double periods = PeriodsSince(DropItemTimeStamp, period);
+  const double periods = PeriodsSince(DropItemTimeStamp, "DropItemTimeStamp", period);
   const double added = std::min<double>(periods, definition.MaxStack) * definition.NumberDropPerStack;
   CurrentItemCandrop = std::min(std::max(0, Utils::Saturated(CurrentItemCandrop + added)), definition.MaxItemCanDrop());
-  DropItemTimeStamp += periods * period;
+  MoveOn(DropItemTimeStamp, "DropItemTimeStamp", periods * period);
   Stack = CurrentItemCandrop != 0;
 }
 
 void IngameItemData::SetCurrentSubTypeItemCandrop(const ItemDataBase& definition) {
   const int period = definition.SubTypeRecharge;
-  const double periods = period == 0 ? 0 : PeriodsSince(SubTypeDropTimeStamp, period);
+  const double periods = period == 0 ? 0 : PeriodsSince(SubTypeDropTimeStamp, "SubTypeDropTimeStamp", period);
   const int refilled = Utils::Saturated(CurrentSubTypeItemCandrop + periods * definition.DropPerStackSubType);
   CurrentSubTypeItemCandrop = std::min(refilled, definition.MaxSubTypeCanDrop());
   StackSubType = Utils::Saturated(periods);
-  SubTypeDropTimeStamp += periods * period;
+  MoveOn(SubTypeDropTimeStamp, "SubTypeDropTimeStamp", periods * period);
 }
 
 std::string IngameItemData::GetItemCanDropID(const ItemDataBase& definition) {

@@ -29,14 +29,14 @@ struct IngameItemData {
   /// Charges left.
   int CurrentItemCandrop = 0;
   /// The last refill boundary, or the start of an opening.
-  double DropItemTimeStamp = 0;
+  Moment DropItemTimeStamp;
   std::vector<KeyValue> SubTypeDropPoint;
   int StackSubType = 0;
-  double SubTypeDropTimeStamp = 0;
+  Moment SubTypeDropTimeStamp;
   /// Sub-drops waiting for a free neighbour cell.
   int CurrentSubTypeItemCandrop = 0;
-  double BubbleTimeStamp = 0;
-  double InInventoryTimeStamp = 0;
+  Moment BubbleTimeStamp;
+  Moment InInventoryTimeStamp;
   int UnlockStart = kClosed;
   std::vector<std::string> Type8SlotIDs;
   JSON_FIELDS(ID, Point, InstanceID, ITEM_STATUS, DropItemPoint, Stack, CurrentItemCandrop, DropItemTimeStamp,

@@ -3,12 +3,11 @@
 #include "board/grid/board_controller.h"
 #include "board/items/effect_item_controller.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/notify/push_notification_controller.h"
 
 namespace tavora {
-
-double BoardTimeNow() { return GlobalTimer::Instance().GetUnixTimeStampNow(); }
 
 void ReplanRechargeReminder() { PushNotificationController::Instance().ReSetNoti_ItemRecharged(); }
 
@@ -19,8 +18,8 @@ void ItemSourceController::SetUpData(ItemRecord record, const ItemDataBase& defi
   EffectItemController = effects;
 }
 
-float ItemSourceController::SecondsSinceStamp() const {
-  return static_cast<float>(BoardTimeNow() - itemData->DropItemTimeStamp);
+float ItemSourceController::SecondsSinceStamp() {
+  return static_cast<float>(Clock::Since(itemData->DropItemTimeStamp, "DropItemTimeStamp"));
 }
 
 bool ItemSourceController::SetCurrentItemCandrop() {
@@ -56,11 +55,9 @@ bool ItemSourceController::OpenWhenDue() {
 bool ItemSourceController::OnTick() {
   const auto period = static_cast<float>(itemDataBase->StackRecharge);
   if (period == 0) return false;
+  // A clock set back restarts the period from now.
+  if (Clock::Believe(itemData->DropItemTimeStamp, "DropItemTimeStamp")) itemData->Stack = 0;
   const float elapsed = SecondsSinceStamp();
-  if (elapsed < 0) {  // The device's clock was set back.
-    itemData->DropItemTimeStamp = BoardTimeNow();
-    itemData->Stack = 0;
-  }
   if (elapsed >= period) return SetCurrentItemCandrop();
   if (itemData->Stack <= 0) EffectItemController->ShowClock(elapsed / period, false);
   return false;
@@ -82,11 +79,8 @@ void SubTypeController::SetUpData(ItemRecord record, const ItemDataBase& definit
 
 bool SubTypeController::OnTick() {
   const auto period = static_cast<float>(itemDataBase->SubTypeRecharge);
-  const auto elapsed = static_cast<float>(BoardTimeNow() - itemData->SubTypeDropTimeStamp);
-  if (elapsed < 0) {
-    itemData->SubTypeDropTimeStamp = BoardTimeNow();
-    itemData->StackSubType = 0;
-  }
+  if (Clock::Believe(itemData->SubTypeDropTimeStamp, "SubTypeDropTimeStamp")) itemData->StackSubType = 0;
+  const auto elapsed = static_cast<float>(Clock::Since(itemData->SubTypeDropTimeStamp, "SubTypeDropTimeStamp"));
   if (elapsed >= period) {
     itemData->SetCurrentSubTypeItemCandrop(*itemDataBase);
     return true;

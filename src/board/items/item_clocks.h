@@ -8,8 +8,6 @@ namespace tavora {
 class BoardController;
 class EffectItemController;
 
-/// The game clock's stamp, by which everything on the board is timed.
-double BoardTimeNow();
 /// Plans the "items are recharged" reminder again, after a change of when that will be.
 void ReplanRechargeReminder();
 
@@ -25,7 +23,7 @@ class ItemSourceController : public Component {
 
  private:
   bool OpenWhenDue();
-  float SecondsSinceStamp() const;
+  float SecondsSinceStamp();
 
   ItemRecord itemData;
   const ItemDataBase* itemDataBase = nullptr;

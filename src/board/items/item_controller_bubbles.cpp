@@ -5,6 +5,7 @@
 #include "board/items/item_ids.h"
 #include "board/scene/tutorial_ids.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -113,7 +114,7 @@ void ItemController::TryLuckyGift() {
 void ItemController::SpawnBubble(const std::string& id, IHolder& cell) {
   const auto bubble = std::make_shared<IngameItemData>(id);
   bubble->ITEM_STATUS = ITEM_STATUS::DOUBLE_BUBBLE;
-  bubble->BubbleTimeStamp = BoardTimeNow();
+  bubble->BubbleTimeStamp = Clock::Now();
   BoardController->SpawnItemController(bubble, cell, GetNode().Position());
   Send(RuxMessageType::OnItemSpawned, id, ITEM_STATUS::DOUBLE_BUBBLE);
   PlaySound("sfx_bubble_spawn");

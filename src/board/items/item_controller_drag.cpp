@@ -4,6 +4,7 @@
 #include "board/items/item_ids.h"
 #include "board/scene/game_play_controller.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -29,14 +30,14 @@ void InheritCharges(IngameItemData& result, const ItemDataBase& made, const Item
   else
     result.Stack = made.ItemType == item_kind::kGenerator ? 1 : made.MaxStack;
   result.CurrentItemCandrop = Times(result.Stack, made.NumberDropPerStack);
-  result.DropItemTimeStamp = BoardTimeNow();
+  result.DropItemTimeStamp = Clock::Now();
   result.DropItemPoint = made.DropItemPoint;
 }
 
 void InheritSubDrops(IngameItemData& result, const ItemDataBase& made, const ItemDataBase& parts, double waiting) {
   result.StackSubType = parts.ItemType == item_kind::kPlain ? 1 : WholeStacks(waiting, parts.DropPerStackSubType);
   result.CurrentSubTypeItemCandrop = Times(result.StackSubType, made.DropPerStackSubType);
-  result.SubTypeDropTimeStamp = BoardTimeNow();
+  result.SubTypeDropTimeStamp = Clock::Now();
   result.SubTypeDropPoint = made.SubTypeDropPoint;
 }
 

@@ -4,6 +4,7 @@
 #include "economy/ads/ads_controller.h"
 #include "engine/engine.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/firebase_service_controller.h"
 
@@ -16,7 +17,7 @@ constexpr const char* kLastDeactiveKey = "TimeStampIGLGLastDeactive";
 double ReadStamp(const char* key) { return ParseNumber<double>(Prefs().GetString(key)).value_or(0); }
 
 double WriteStampNow(const char* key) {
-  const double now = BoardTimeNow();
+  const double now = Clock::Now().local;
   Prefs().SetString(key, fmt::format("{}", now));
   return now;
 }
@@ -38,12 +39,12 @@ Routine IngameLuckyGift::AppearanceLoop() {
 void IngameLuckyGift::RestorePhase() {
   TimeStampIGLGLastActive = ReadStamp(kLastActiveKey);
   TimeStampIGLGLastDeactive = ReadStamp(kLastDeactiveKey);
-  if (BoardTimeNow() - TimeStampIGLGLastActive < kShownSeconds) phase = Phase::Showing;
+  if (Clock::Now().local - TimeStampIGLGLastActive < kShownSeconds) phase = Phase::Showing;
   if (!HasRested()) phase = Phase::Resting;
 }
 
 bool IngameLuckyGift::HasRested() const {
-  return BoardTimeNow() - TimeStampIGLGLastDeactive >= AdsController::GetAdsSettingByName(adsName).adsCooldown;
+  return Clock::Now().local - TimeStampIGLGLastDeactive >= AdsController::GetAdsSettingByName(adsName).adsCooldown;
 }
 
 void IngameLuckyGift::Advance() {
@@ -57,7 +58,7 @@ void IngameLuckyGift::Advance() {
 }
 
 void IngameLuckyGift::CountDown() {
-  const int left = Utils::Saturated(kShownSeconds - (BoardTimeNow() - TimeStampIGLGLastActive));
+  const int left = Utils::Saturated(kShownSeconds - (Clock::Now().local - TimeStampIGLGLastActive));
   MaskClock->fillAmount = 1 - static_cast<float>(left) / kShownSeconds;
   txtCoolDown->SetText(left);
   if (left > 0) return;

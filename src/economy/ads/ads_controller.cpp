@@ -3,6 +3,7 @@
 #include "economy/ads/player_classify_controller.h"
 #include "economy/ads/string_record.h"
 #include "engine/io/storage.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
@@ -94,13 +95,13 @@ void AdsController::ShowVideoReward(Action onUserEarnedReward, Action onAdClosed
 }
 
 bool AdsController::IsInAdFreeSpell() {
-  return ToolHelper::ConvertToUnixTimeNow() - Prefs().GetFloat(kAdFreeSinceKey) < kAdFreeSeconds;
+  return SecondsBetween(Clock::BelievePref(kAdFreeSinceKey), Clock::Now()) < kAdFreeSeconds;
 }
 
-bool AdsController::IsInterstitialReady() const {
+bool AdsController::IsInterstitialReady() {
   if (IsInAdFreeSpell() || !Classes().SeesUnaskedAds()) return false;
   const AdsFullCondition& rule = Classes().GetAdsFullCondition();
-  if (ToolHelper::ConvertToUnixTimeNow() - interstitialTimeStamp < rule.TimeCheck) return false;
+  if (Clock::Since(interstitialTimeStamp, "the last interstitial") < rule.TimeCheck) return false;
   const auto isExceeded = [&](const PacingCounter& counter) { return this->*counter.count > rule.*counter.threshold; };
   if (std::ranges::none_of(kPacingCounters, isExceeded)) return false;
   if (Prefs().GetFloat(PlayerClassifyController::TOTAL_IAP_SPENDED) >= kAdFreeSpend) return false;
@@ -112,7 +113,7 @@ void AdsController::ShowInterstitial(Action onInterstitialClose, const std::stri
   if (!adapter) return;
   ++Store().interstitialCount;
   adapter->ShowInterstitial(std::move(onInterstitialClose), adName);
-  interstitialTimeStamp = static_cast<float>(ToolHelper::ConvertToUnixTimeNow());
+  interstitialTimeStamp = Clock::Now();
   ++interstitialCount;
   const AdsFullCondition& rule = Classes().GetAdsFullCondition();
   for (const PacingCounter& counter : kPacingCounters)

@@ -61,7 +61,7 @@ class AdsController : public Singleton<AdsController> {
   void ShowVideoReward(Action onUserEarnedReward, Action onAdClosed, const std::string& adName);
 
   // Interstitials.
-  bool IsInterstitialReady() const;
+  bool IsInterstitialReady();
   void ShowInterstitial(Action onInterstitialClose, const std::string& adName);
   /// Adds one to a pacing counter, then runs `followUp`: after an interstitial if one is due, else at once.
   /// Answers whether one was shown. `followUp` may outlive its caller, so it captures `Ref`s.
@@ -88,7 +88,7 @@ class AdsController : public Singleton<AdsController> {
   int currentDoneLevelCount = 0;
   int currentDecorCount = 0;
   int interstitialCount = 0;
-  float interstitialTimeStamp = 0;
+  Moment interstitialTimeStamp;
 
  private:
   void OnRegistration() override;

@@ -1,7 +1,7 @@
 #include "economy/ads/ads_data.h"
 
 #include "economy/ads/ads_controller.h"
-#include "foundation/core/tool_helper.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/utils.h"
 
 namespace tavora {
@@ -13,15 +13,12 @@ constexpr double kCountLifeSeconds = 18 * kSecondsPerHour;
 
 AdsSetting AdsData::Rule() const { return AdsController::GetAdsSettingByName(adsName); }
 
-double AdsData::SecondsSinceView() const { return ToolHelper::Elapsed({adsTimeStamp, adsTimeStampUtc}); }
+double AdsData::SecondsSinceView() { return Clock::Since(adsTimeStamp, "adsTimeStamp of " + adsName); }
 
-void AdsData::SetViewed(ToolHelper::Stamps moment) {
-  adsTimeStamp = moment.local;
-  adsTimeStampUtc = moment.utc;
-}
-
+// A view stamped after now counts today, so that a clock set forward and back gives no extra views.
 bool AdsData::CanShowAdsWithQuota() {
-  if (ToolHelper::DayOf(adsTimeStamp) != ToolHelper::Today()) adsCount = 0;
+  Clock::Believe(adsTimeStamp, "adsTimeStamp of " + adsName);
+  if (Clock::DayOf(adsTimeStamp.local) != Clock::Today()) adsCount = 0;
   return adsCount < Rule().adsQuota;
 }
 
@@ -34,14 +31,15 @@ bool AdsData::HasCooldown() {
 
 void AdsData::OnShowAds() {
   adsCount = Utils::Saturated(adsCount + 1.0);
-  SetViewed(ToolHelper::StampsNow());
+  adsTimeStamp = Clock::Now();
 }
 
-int AdsData::GetAdsCooldownSecond() const {
-  return std::max(0, Utils::Saturated(Rule().adsCooldown - SecondsSinceView()));
+int AdsData::GetAdsCooldownSecond() {
+  const int cooldown = Rule().adsCooldown;
+  return std::clamp(Utils::Saturated(cooldown - SecondsSinceView()), 0, std::max(0, cooldown));
 }
 
-void AdsData::ResetAdsCoolDown() { SetViewed(ToolHelper::StampsNow().Back(Rule().adsCooldown)); }
+void AdsData::ResetAdsCoolDown() { adsTimeStamp = Clock::Now().Earlier(Rule().adsCooldown); }
 
 AdsData& AdsDataCollection::GetAdsDataByName(const std::string& name) {
   if (AdsData* stored = FindLastNamed(adsCollection, name)) return *stored;

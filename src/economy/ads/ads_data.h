@@ -2,7 +2,7 @@
 #pragma once
 
 #include "economy/ads/ads_settings.h"
-#include "foundation/core/tool_helper.h"
+#include "engine/core/moment.h"
 
 namespace tavora {
 
@@ -11,11 +11,9 @@ struct AdsData {
   std::string adsName = "default";
   /// The views on the day of `adsTimeStamp`.
   int adsCount = 0;
-  /// The game time stamp of the last view.
-  double adsTimeStamp = 0;
-  /// The same moment on the UTC clock, which times the cooldown; 0 in a file from before it was kept.
-  double adsTimeStampUtc = 0;
-  JSON_FIELDS(adsName, adsCount, adsTimeStamp, adsTimeStampUtc)
+  /// The last view.
+  Moment adsTimeStamp;
+  JSON_FIELDS(adsName, adsCount, adsTimeStamp)
 
   // These three first forget a count that is out of date.
   bool CanShowAdsWithQuota();
@@ -23,13 +21,13 @@ struct AdsData {
   bool HasCooldown();
 
   void OnShowAds();
-  int GetAdsCooldownSecond() const;
+  /// Never more than the rule's cooldown.
+  int GetAdsCooldownSecond();
   void ResetAdsCoolDown();
 
  private:
   AdsSetting Rule() const;
-  double SecondsSinceView() const;
-  void SetViewed(ToolHelper::Stamps moment);
+  double SecondsSinceView();
 };
 
 class AdsDataCollection {

@@ -5,6 +5,7 @@
 #include "economy/ads/ads_controller.h"
 #include "economy/offers/offer_clock.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "platform/analytics.h"
 
@@ -26,9 +27,9 @@ int ViewsLeft(const std::string& placement) {
   return std::max(0, AdsController::GetAdsSettingByName(placement).adsQuota - ViewsToday(placement));
 }
 
-double CooldownEnd(const std::string& placement) {
+Moment CooldownEnd(const std::string& placement) {
   // The seconds are rounded down, so one more is sure to be past the end.
-  return ToolHelper::ConvertToUnixTimeNow() + std::max(0, Ads().GetAdsCooldownSecond(placement)) + 1;
+  return Clock::Now().Later(std::max(0, Ads().GetAdsCooldownSecond(placement)) + 1);
 }
 
 void LogVideoOffered(const std::string& placement) {
@@ -38,7 +39,7 @@ void LogVideoOffered(const std::string& placement) {
 Routine AwaitVideo(std::string placement, Ref<Text> label, Action then) {
   do {
     const double left = ViewsLeft(placement) > 0 ? Ads().GetAdsCooldownSecond(placement)
-                                                 : std::ceil(NextMidnight() - ToolHelper::ConvertToUnixTimeNow());
+                                                 : std::ceil(SecondsBetween(Clock::Now(), Clock::NextMidnight()));
     if (label) label->SetText(ClockText(left));
     co_await RealSeconds(1);
   } while (!CanWatch(placement));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/moment.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 
@@ -18,7 +19,7 @@ bool CanWatchWithinQuota(const std::string& placement);
 int ViewsToday(const std::string& placement);
 int ViewsLeft(const std::string& placement);
 /// A game time stamp.
-double CooldownEnd(const std::string& placement);
+Moment CooldownEnd(const std::string& placement);
 void LogVideoOffered(const std::string& placement);
 /// Ends, by calling `then`, once the placement can be watched. Meanwhile `label`, which may be empty, counts down its
 /// cooldown, or the rest of the day when its quota is used up.

@@ -20,11 +20,13 @@ constexpr float kSecondsBeforeShop = 0.3f;
 void DailyOfferIcon::Start() {
   MessageManager::Instance().AddSubcriber(RuxMessageType::OnLoadingCompleted, *this);
   MessageManager::Instance().AddSubcriber(RuxMessageType::OnBuyDailyPack, *this);
+  // The day's packs are rolled when the day turns.
+  MessageManager::Instance().AddSubcriber(RuxMessageType::OnNewDay, *this);
 }
 
 void DailyOfferIcon::PackUpdate() {
   countdown.Stop();
-  countdown = StartAsync(CountDownTo(DailyPackPools::NextChange(), countdownText, [this] { PackUpdate(); }));
+  countdown = StartAsync(CountDownTo(DailyPackPools::NextChange(), countdownText, nullptr));
   psd = DailyPackPools{{pool1, pool2, pool3}, kFourFromLevel, kSixFromLevel}.Today();
   const bool onOffer = Store().Level() >= kFirstLevel && CheckCanBuyone();
   if (!onOffer || !isInGameMerge) go->SetActive(onOffer);

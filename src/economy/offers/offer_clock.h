@@ -1,9 +1,10 @@
-// The days, half-days and countdown labels by which offers come and go. Times are game time stamps.
+// The countdown labels and day marks by which offers come and go. The next midnight and noon are the `Clock`'s.
 #pragma once
 
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/core/moment.h"
 #include "engine/core/routine.h"
 
 namespace tavora {
@@ -13,13 +14,9 @@ class Text;
 /// "26:05:09": the hours do not wrap at a day, and a negative time reads as none.
 std::string ClockText(double seconds);
 
-// Each lies strictly after now.
-double NextMidnight();
-double NextNoonOrMidnight();
-
 /// Shows the time left to `target` once a real second, then calls `atEnd`. Either of the two may be empty.
-/// It reads the wall clock at every pass, so it stays right after a pause.
-Routine CountDownTo(double target, Ref<Text> label, Action atEnd);
+/// It reads the clock at every pass, so it stays right after a pause and across a change of summer time.
+Routine CountDownTo(Moment target, Ref<Text> label, Action atEnd);
 
 /// For preferences that hold the day on which something last happened.
 bool HappenedToday(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include "economy/offers/offer_clock.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
@@ -47,18 +48,20 @@ PackStaterData DailyPackPools::ResetPackage() const {
   const std::string first = draw(ids[0]);
   const std::string second = draw(ids[1]);
   const std::string third = IsSale(first) && IsSale(second) ? ids[2].front() : draw(ids[2]);
-  // The wall clock, by which the record is judged: the counted clock may still stand before midnight.
-  const PackStaterData rolled{ToolHelper::ConvertToUnixTimeNow(),
-                              {{first, kUnbought}, {second, kUnbought}, {third, kUnbought}}};
+  const PackStaterData rolled{Clock::Now(), {{first, kUnbought}, {second, kUnbought}, {third, kUnbought}}};
   Prefs().SetString(PackStaterData::kKey, json::Dump(rolled));
   return rolled;
 }
 
+// A roll stamped after now belongs to today, and gives way at the next midnight.
 PackStaterData DailyPackPools::Today() const {
-  const auto stored = Stored();
-  return stored && !ToolHelper::IsPassNextDay(stored->TimeStamp) ? *stored : ResetPackage();
+  auto stored = Stored();
+  if (!stored) return ResetPackage();
+  if (Clock::Believe(stored->TimeStamp, PackStaterData::kKey))
+    Prefs().SetString(PackStaterData::kKey, json::Dump(*stored));
+  return ToolHelper::IsPassNextDay(stored->TimeStamp.local) ? ResetPackage() : *stored;
 }
 
-double DailyPackPools::NextChange() { return NextMidnight(); }
+Moment DailyPackPools::NextChange() { return Clock::NextMidnight(); }
 
 }  // namespace tavora

@@ -11,7 +11,7 @@ struct PackStaterData {
   static constexpr const char* kKey = "DailyStarterPack";
 
   /// When it was rolled.
-  double TimeStamp = 0;
+  Moment TimeStamp;
   /// One pack id of each pool, with "0" while it is not bought.
   std::vector<KeyValue> Pack;
   JSON_FIELDS(TimeStamp, Pack)
@@ -33,7 +33,7 @@ struct DailyPackPools {
   /// The stored record; a new one when that is missing, unreadable or of an earlier day.
   PackStaterData Today() const;
   /// When today's packs give way to the next day's: every countdown to the change counts to this.
-  static double NextChange();
+  static Moment NextChange();
 };
 
 }  // namespace tavora

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/rewards/payout.h"
@@ -95,7 +96,7 @@ void RelaxCornerController::ScrollToStep() {
 void RelaxCornerController::Init() {
   StopAllRoutines();
   pack.Items = RemainingRewards(rewardsData, CurrentRewardIndex());
-  StartRoutine(CountDownTo(NextMidnight(), countDownText, [this] { Init(); }));
+  StartRoutine(CountDownTo(Clock::NextMidnight(), countDownText, [this] { Init(); }));
   StartRoutine(WatchForVideos());
   rewardCountDownText->SetKey("txt_watch");
   if (Ads().HasCooldown(adsName))

@@ -5,6 +5,7 @@
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
@@ -18,7 +19,7 @@ constexpr int kFirstLevel = 4;
 // On the world, so that the reward does not depend on the panel.
 Routine GrantAdFreeSpell(Ref<RemoveAdsPanel> panel) {
   co_await NextFrame();
-  Prefs().SetFloat(RemoveAdsPanel::REMOVE_ADS_TIMESTAMP, static_cast<float>(ToolHelper::ConvertToUnixTimeNow()));
+  Clock::WritePref(RemoveAdsPanel::REMOVE_ADS_TIMESTAMP, Clock::Now());
   Ads().interstitialCount = 0;
   Send(RuxMessageType::OnDataChange);
   if (panel) panel->OnClickClose();
@@ -43,7 +44,7 @@ void RemoveAdsPanel::Start() {
   watchAdsDisableBtn->SetActive(!can);
   goSpellLeft->SetActive(AdsController::IsInAdFreeSpell());
   if (!AdsController::IsInAdFreeSpell()) return;
-  const double end = Prefs().GetFloat(REMOVE_ADS_TIMESTAMP) + AdsController::kAdFreeSeconds;
+  const Moment end = Clock::BelievePref(REMOVE_ADS_TIMESTAMP).Later(AdsController::kAdFreeSeconds);
   StartRoutine(CountDownTo(end, txtSpellLeft, [row = goSpellLeft] { row->SetActive(false); }));
 }
 

@@ -18,8 +18,8 @@ struct StarterOffer {
   int ActivePack() const;
   /// Starts both packs' lives, unless they have begun.
   void Begin() const;
-  /// Of the active pack; a life that is over starts again.
-  double SecondsLeft() const;
+  /// Of the active pack's life; a life that is over starts again.
+  Moment End() const;
   /// While the offer is active: begins it, lets the active pack's banner appear, and answers that banner.
   Ref<Node> ShowBanner(const std::array<Ref<Node>, 2>& banners) const;
   /// Lets a banner that `ShowBanner` answered, if any, disappear with the popup under it.

@@ -35,6 +35,7 @@ void BoxElement::UpdatePosition(float position) {
 void StarterPackController::Start() {
   // A bought pack leaves the block at once.
   Purchases().onGranted.Subscribe(*this, [this](const Product&) { Init(); });
+  MessageManager::Instance().AddSubcriber(RuxMessageType::OnNewDay, *this);
   Init();
 }
 
@@ -45,7 +46,7 @@ void StarterPackController::PackUpdate() {
 
 void StarterPackController::Init() {
   countdown.Stop();
-  countdown = StartAsync(CountDownTo(DailyPackPools::NextChange(), countdownText, [this] { PackUpdate(); }));
+  countdown = StartAsync(CountDownTo(DailyPackPools::NextChange(), countdownText, nullptr));
   for (const auto& box : std::exchange(packsActive, {})) box->SetVisible(false);
   const PackStaterData today =
       DailyPackPools{{NamesOf(pool1), NamesOf(pool2), NamesOf(pool3)}, kFourFromLevel, kSixFromLevel}.Today();

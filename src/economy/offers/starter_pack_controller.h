@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/node.h"
+#include "foundation/core/message.h"
 
 namespace tavora {
 
@@ -37,7 +38,7 @@ class BoxElement : public Component {
   void Start() override;
 };
 
-class StarterPackController : public Component {
+class StarterPackController : public Component, public IMessageHandle {
  public:
   using Boxes = std::vector<Ref<BoxElement>>;
 
@@ -46,7 +47,10 @@ class StarterPackController : public Component {
   Boxes pool1, pool2, pool3;
   Ref<Text> countdownText;
 
+  /// Shows the day's packs again and tells the icons to.
   void PackUpdate();
+  /// A new day: the block shows the day's packs, which the first reader rolls.
+  void Handle(const Message&) override { Init(); }
 
  private:
   void Start() override;

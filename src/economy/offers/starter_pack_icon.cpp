@@ -3,6 +3,7 @@
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
@@ -31,8 +32,7 @@ void StarterPackIcon::OnEnable() {
 
 void StarterPackIcon::ShowActivePack() {
   saleText->SetKey("txt_percent_off", {std::to_string(saleValues[GetActivePack()])});
-  const double end = ToolHelper::ConvertToUnixTimeNow() + kStarterOffer.SecondsLeft();
-  StartRoutine(CountDownTo(end, coundownText, [this] { ShowActivePack(); }));
+  StartRoutine(CountDownTo(kStarterOffer.End(), coundownText, [this] { ShowActivePack(); }));
 }
 
 void StarterPackIcon::OnClick(Action afterClose) {

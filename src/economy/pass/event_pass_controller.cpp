@@ -5,6 +5,7 @@
 #include "economy/pass/event_pass_panel_controller.h"
 #include "economy/pass/event_pass_rules.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/data_controller.h"
 
@@ -47,7 +48,8 @@ bool EventPassController::Introduce() {
 }
 
 void EventPassController::SetPackLifeTimeAndTimeStamp() {
-  Prefs().SetFloat(EP_TIME_STAMP, static_cast<float>(std::floor(ToolHelper::ConvertToUnixTimeNow())));
+  const Moment now = Clock::Now();
+  Clock::WritePref(EP_TIME_STAMP, {std::floor(now.local), std::floor(now.utc)});
 }
 
 void EventPassController::OnClickOpenEventPassPopup() {

@@ -4,6 +4,7 @@
 #include "economy/pass/in_game_event_pass_controller.h"
 #include "economy/pass/item_event_pass_controller.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -180,9 +181,10 @@ bool Claim(Track track, int level) {
   return true;
 }
 
+// An opening stamped after now is taken as now: the pass never runs longer than its time.
 double SecondsLeft() {
-  const double opened = Prefs().GetFloat(Keys::EP_TIME_STAMP);
-  return opened + EventPassDataController::Instance().GetTimeForLimitEvent() - ToolHelper::ConvertToUnixTimeNow();
+  const Moment opened = Clock::BelievePref(Keys::EP_TIME_STAMP);
+  return EventPassDataController::Instance().GetTimeForLimitEvent() - SecondsBetween(opened, Clock::Now());
 }
 
 std::string TimeLeftText(double seconds) {

@@ -6,6 +6,7 @@
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/ui_controller.h"
@@ -103,7 +104,7 @@ void ItemFreebiesController::GenerateItems() {
     if (entries[slot]) itemElements[slot]->Init(*entries[slot], item_slots::currencies[slot]);
   }
   nextRoll.Stop();
-  nextRoll = StartAsync(CountDownTo(NextNoonOrMidnight(), clockTimeCountdownText, [this] { GenerateItems(); }));
+  nextRoll = StartAsync(CountDownTo(Clock::NextNoonOrMidnight(), clockTimeCountdownText, [this] { GenerateItems(); }));
 }
 
 void ItemFreebiesController::OnClickRefreshItemList() {

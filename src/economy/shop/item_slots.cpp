@@ -4,6 +4,7 @@
 
 #include "board/items/item_data_base.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -23,19 +24,20 @@ constexpr int kLastChoosyDraw = 99;
 std::string IdKey(int slot) { return fmt::format("active_freebies_{}", slot); }
 std::string RemainKey(int slot) { return fmt::format("active_freebies_slot_{}_remain", slot); }
 
+// A roll stamped after now counts as this half-day's.
 bool IsRollDue() {
-  const double stamp = Prefs().GetFloat(ITEM_FREE_TIMESTAMP);
-  const DateTime last = Utils::ConvertFromUnixTime(stamp);
-  return ToolHelper::DayOf(stamp) != ToolHelper::Today() || (last.Hour() < kNoon && DateTime::Now().Hour() >= kNoon);
+  const double stamp = Clock::BelievePref(ITEM_FREE_TIMESTAMP).local;
+  const bool afterNoon = ToolHelper::ConvertFromUnixTime(Clock::Now().local).Hour() >= kNoon;
+  return Clock::DayOf(stamp) != Clock::Today() || (ToolHelper::ConvertFromUnixTime(stamp).Hour() < kNoon && afterNoon);
 }
 
 // A float holds a stamp only to the nearest minute or so, which must not carry it across noon or midnight.
-float StampOfRoll() {
-  const double now = ToolHelper::ConvertToUnixTimeNow();
+Moment StampOfRoll() {
+  const Moment now = Clock::Now();
   const auto halfDayOf = [](double stamp) { return std::floor(stamp / (kNoon * kSecondsPerHour)); };
-  const auto stamp = static_cast<float>(now);
-  if (halfDayOf(stamp) == halfDayOf(now)) return stamp;
-  return std::nextafter(stamp, stamp < now ? HUGE_VALF : 0.0f);
+  const auto stamp = static_cast<float>(now.local);
+  if (halfDayOf(stamp) == halfDayOf(now.local)) return now;
+  return {std::nextafter(stamp, stamp < now.local ? HUGE_VALF : 0.0f), now.utc};
 }
 
 bool Suits(const ShopItemConfig& entry, Payment payment) {
@@ -77,7 +79,7 @@ Entries Roll(const Table& table) {
 // An empty slot is stored as an empty id, so that it does not force a roll at every opening.
 void Keep(const Entries& entries) {
   Prefs().SetInt(kVersionKey, kVersion);
-  Prefs().SetFloat(ITEM_FREE_TIMESTAMP, StampOfRoll());
+  Clock::WritePref(ITEM_FREE_TIMESTAMP, StampOfRoll());
   for (int slot = 0; slot < kCount; ++slot) {
     const ShopItemConfig entry = entries[slot].value_or(ShopItemConfig{});
     Prefs().SetString(IdKey(slot), entry.ID);

@@ -8,6 +8,7 @@
 #include "economy/shop/shop_panel_controller.h"
 #include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/top_bar_controller.h"
@@ -61,7 +62,7 @@ void GemCoinShopElement::SetUpData() {
   waitBtn->SetActive(HasCooldown());
   if (Prefs().GetInt(RewardKey()) == 0) RewardValueReset();
   rewardValueText->SetText(Prefs().GetInt(RewardKey()));
-  if (!midnight.Running()) midnight = StartAsync(CountDownTo(NextMidnight(), nullptr, [this] { OnMidnight(); }));
+  if (!midnight.Running()) midnight = StartAsync(CountDownTo(Clock::NextMidnight(), nullptr, [this] { OnMidnight(); }));
   cooldown.Stop();
   if (can) return LogVideoOffered(adsName);
   cooldown = StartAsync(AwaitVideo(adsName, countDownText, [this] { SetUpData(); }));

@@ -11,6 +11,7 @@
 #include "economy/shop/shop_rules.h"
 #include "engine/engine.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/tool_helper.h"
@@ -98,7 +99,7 @@ void ShopPanelController::StartDay() {
   SetUpDailySupplies();
   CheckPigNotification();
   StartRoutine(CountDownTo(DailyPackPools::NextChange(), txtDailyCountdown2, nullptr));
-  StartRoutine(CountDownTo(NextMidnight(), txtDailyCountdown, [this] {
+  StartRoutine(CountDownTo(Clock::NextMidnight(), txtDailyCountdown, [this] {
     for (auto* supply : GetNode().GetAllInChildren<DailyOfferElement>()) supply->SetUpData();
     StartDay();
   }));
@@ -179,7 +180,7 @@ void ShopPanelController::ClosePanel() {
 }
 
 void ShopPanelController::OfferRelaxCorner() {
-  const double now = ToolHelper::ConvertToUnixTimeNow();
+  const double now = Clock::Now().local;
   if (!RelaxCornerIcon::CanShowRelaxCornerAds()) return;
   if (now - Prefs().GetFloat(kRelaxOpenedKey) <= kSecondsBetweenRelaxOffers) return;
   AutomaticOffers::Open([&] {

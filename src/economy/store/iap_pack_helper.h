@@ -35,6 +35,11 @@ Packs GetPacks();
 std::optional<Pack> GetPack(const std::string& packId);
 /// The preference with the game time stamp at which a timed offer began.
 inline std::string GetTimeStampKey(const std::string& packId) { return packId + "_timestamp"; }
+/// Seconds since the offer of a timed pack began, 0 when it has not.
+double OfferAge(const std::string& packId);
+/// When the offer's life ends; one that `repeats` begins its life again each time. Every countdown of a timed pack
+/// counts to this, so that the icon and the popup agree.
+Moment OfferEnd(const std::string& packId, bool repeats);
 
 }  // namespace IAPPackHelper
 }  // namespace tavora

@@ -37,7 +37,6 @@ void IAPSilentProcesser::Grant(const Product& product) {
   if (!pack) return LogError("No pack for the purchased product {}", product.id);
   const GrantVariant variant{.tag = "iap", .entryEnergyRefreshes = true, .itemEnergyRefreshes = true};
   if (!Purchases().Grant(product, *pack, product.id, variant)) return;
-  Prefs().SetInt(product.id + "_day", DateTime::Now().DayOfYear());
   LogPurchase(product);
   // No reward popup will bring the screen up to date.
   Send(RuxMessageType::OnDataChange);

@@ -17,13 +17,10 @@ class PackCountDown : public Component {
   Ref<Text> coundownText;
   /// Hidden when the time is up.
   Ref<Node> countDownRoot;
-  /// The seconds left.
-  float packLifeTime = 0;
 
  private:
   void OnEnable() override;
   void Start() override;
-  Routine CountDown();
 };
 
 }  // namespace tavora

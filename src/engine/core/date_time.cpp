@@ -29,6 +29,13 @@ double SystemOffsetAt(DateTime utc) {
   return static_cast<double>(local.tm_gmtoff);
 }
 
+// The offset is taken at the moment found with today's, then at the moment that one gives: a local time in the hour
+// that summer time skips or repeats gets one of the two readings.
+DateTime SystemUtcOf(DateTime local, DateTime utcNow) {
+  const DateTime guess = local.AddSeconds(-SystemOffsetAt(utcNow));
+  return local.AddSeconds(-SystemOffsetAt(local.AddSeconds(-SystemOffsetAt(guess))));
+}
+
 }  // namespace
 
 std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, int minute, int second) {
@@ -67,23 +74,27 @@ std::string DateTime::ToString() const {
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
 }
 
+WallClock WallClock::InSystemZone(DateTime localStart) {
+  WallClock clock(SystemUtcOf(localStart, localStart));
+  clock.systemZone = true;
+  return clock;
+}
+
 DateTime WallClock::Utc() const {
+  if (systemZone) return *virtualNow;
   if (virtualNow) return virtualNow->AddSeconds(-utcOffset);
   return {chrono::duration<double>(chrono::system_clock::now().time_since_epoch()).count()};
 }
 
 DateTime WallClock::Local() const {
-  if (virtualNow) return *virtualNow;
+  if (virtualNow && !systemZone) return *virtualNow;
   const DateTime utc = Utc();
   return utc.AddSeconds(SystemOffsetAt(utc));
 }
 
-// The offset is taken at the moment found with today's, then at the moment that one gives: a local time in the hour
-// that summer time skips or repeats gets one of the two readings.
 DateTime WallClock::UtcOf(DateTime local) const {
-  if (virtualNow) return local.AddSeconds(-utcOffset);
-  const DateTime guess = local.AddSeconds(-SystemOffsetAt(Utc()));
-  return local.AddSeconds(-SystemOffsetAt(local.AddSeconds(-SystemOffsetAt(guess))));
+  if (virtualNow && !systemZone) return local.AddSeconds(-utcOffset);
+  return SystemUtcOf(local, Utc());
 }
 
 void WallClock::Advance(double seconds) {

@@ -43,11 +43,15 @@ struct DateTime {
   auto operator<=>(const DateTime&) const = default;
 };
 
-/// The system's clock, or a virtual one that moves only when told to.
+/// The system's clock, or a virtual one that moves only when told to. A virtual clock keeps a fixed offset from UTC
+/// unless it follows the system's zone.
 class WallClock {
  public:
   WallClock() = default;
   explicit WallClock(DateTime virtualStart) : virtualNow(virtualStart) {}
+  /// A virtual clock at that local time of the system's zone (the `TZ` variable, as for the system's clock), whose
+  /// local reading then follows that zone's summer time as it runs.
+  static WallClock InSystemZone(DateTime localStart);
 
   DateTime Local() const;
   DateTime Utc() const;
@@ -55,13 +59,15 @@ class WallClock {
   DateTime UtcOf(DateTime local) const;
   /// Moves a virtual clock; the system's moves by itself.
   void Advance(double seconds);
-  /// Sets how far a virtual clock's local time, which `Advance` moves, is ahead of UTC; a change of summer time or of
-  /// time zone changes it. It starts at 0.
+  /// Sets how far a virtual clock of a fixed offset is ahead of UTC, keeping its local reading: a change of summer time
+  /// or of time zone. It starts at 0.
   void SetUtcOffset(double seconds) { utcOffset = seconds; }
 
  private:
+  /// The local reading of a fixed offset; the UTC reading when following the system's zone.
   std::optional<DateTime> virtualNow;
   double utcOffset = 0;
+  bool systemZone = false;
 };
 
 }  // namespace tavora

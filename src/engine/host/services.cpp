@@ -47,7 +47,8 @@ void ProvideEngineServices(const EngineOptions& options) {
   world.Provide<LayoutSystem>();
   Storage& storage = world.Provide<Storage>(options.data);
 
-  auto& device = world.Provide<DeviceInfo>(options.windowed ? DescribeThisDevice(storage) : DescribeVirtualDevice(options.environment));
+  auto& device = world.Provide<DeviceInfo>(options.windowed ? DescribeThisDevice(storage)
+                                                            : DescribeVirtualDevice(options.environment));
   device.productName = settings.productName;
   device.applicationId = settings.applicationId;
   device.applicationVersion = settings.applicationVersion;

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/moment.h"
+
 #define JSON_MEMBERS(archive, ...) (archive).Members(#__VA_ARGS__, __VA_ARGS__)
 #define JSON_FIELDS(...) \
   void Fields(::tavora::json::Archive& archive) { JSON_MEMBERS(archive, __VA_ARGS__); }
@@ -47,10 +49,17 @@ class Archive {
   Archive(Tree& tree, bool reading) : tree(tree), reading(reading) {}
   static void Read(std::string_view text, const Visit& visit);
   static std::string Write(const Visit& visit);
+  bool Reading() const { return reading; }
 
   template <class T>
   void Member(std::string_view name, T& value) {
     if (Tree* member = Child(name)) Archive(*member, reading).Value(value);
+  }
+  /// A moment is saved as two numbers: its local reading under the member's own name, so that older files still read,
+  /// and its UTC reading beside it.
+  void Member(std::string_view name, Moment& moment) {
+    Member(name, moment.local);
+    Member(std::string(name) + kUtcTwinSuffix, moment.utc);
   }
   template <class... T>
   void Members(std::string_view names, T&... values) {

@@ -1,4 +1,4 @@
-// The game's one-second clock, which also starts the daily reset.
+// The game's one-second beat for its timers, which also asks for the day turn once a pass. Now is the `Clock`'s.
 #pragma once
 
 #include "engine/core/singleton.h"
@@ -24,16 +24,10 @@ class GlobalTimer : public Component, public HasInstance<GlobalTimer>, public IM
   void ClearTimers() { iTimers.Clear(); }
   void OnAddTime(int value);
 
-  /// The counted game time stamp, which stands still with the time scale; or the number of ticks so far.
-  double GetUnixTimeStampNow(bool serverTime = false) const {
-    return serverTime ? UnixServerTimeStampNow : UnixTimeStampNow;
-  }
-  /// The counted time on both clocks.
-  ToolHelper::Stamps GetStampsNow() const { return {UnixTimeStampNow, UnixTimeStampNow - localAheadOfUtc}; }
   static DateTime LocalUTC() { return DateTime::UtcNow(); }
   /// There is no server time: neither callback is ever called.
   void GetGetServerUTCTime(const Action& successCallback, const Action& failCallback);
-  /// Starts the daily reset now if the device's day has ended, without waiting for the next tick.
+  /// Turns the day now if the device's date has turned, without waiting for the next pass.
   void CatchUp();
   void Handle(const Message& message) override;
 
@@ -43,18 +37,10 @@ class GlobalTimer : public Component, public HasInstance<GlobalTimer>, public IM
 
  private:
   void Start() override;
-  void OnApplicationFocus(bool) override { Resynchronise(); }
-  void OnApplicationPause(bool) override { Resynchronise(); }
   Routine TickLoop();
   Routine ListenFromEndOfFrame();
   void Tick();
   void CheckEndOfDay();
-  void Resynchronise();
-
-  double UnixTimeStampNow = 0;
-  double UnixServerTimeStampNow = 0;
-  /// As at the last resynchronisation: the counted time runs on through a change of summer time until the next one.
-  double localAheadOfUtc = 0;
   ListenerList<ITimer> iTimers, iImmortalTimers;
 };
 

@@ -42,6 +42,8 @@ enum class RuxMessageType {
   OnTutorial20000000 = 35,
   OnBuyDailyPack = 36,
   OnFocusFurniture = 37,
+  /// The local date has turned and the daily reset has run (`DayTurn`).
+  OnNewDay = 38,
 };
 
 struct Message {

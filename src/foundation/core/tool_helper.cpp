@@ -4,12 +4,11 @@
 
 #include "engine/core/node.h"
 #include "engine/core/strings.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/firebase_service_controller.h"
 
 namespace tavora::ToolHelper {
-
-double ConvertToUnixTimeNow() { return ConvertToUnixTime(DateTime::Now()); }
 
 double ConvertToUnixTime(DateTime dateTime) { return Utils::ConvertToUnixTime(dateTime); }
 
@@ -20,26 +19,7 @@ DateTime ConvertFromUnixTime(double timeStamp) {
   return Utils::ConvertFromUnixTime(0);
 }
 
-int SecondsBetween(double timeStamp, double now) { return Utils::Saturated(now - timeStamp); }
-
-double ConvertToUtcTimeNow() { return ConvertToUnixTime(DateTime::UtcNow()); }
-
-Stamps StampsNow() { return {ConvertToUnixTimeNow(), ConvertToUtcTimeNow()}; }
-
-double Elapsed(Stamps from, Stamps to) {
-  if (from.utc == 0 || to.utc == 0) return to.local - from.local;
-  return to.utc - from.utc;
-}
-
-int SecondsBetween(Stamps from, Stamps to) { return Utils::Saturated(Elapsed(from, to)); }
-
-int Today() { return DayOf(ConvertToUnixTimeNow()); }
-
-int DayOf(double timeStamp) {
-  return static_cast<int>(std::floor(ConvertToUnixTime(ConvertFromUnixTime(timeStamp).Date()) / kSecondsPerDay));
-}
-
-bool IsPassNextDay(double timeStamp) { return DayOf(timeStamp) < Today(); }
+bool IsPassNextDay(double timeStamp) { return Clock::DayOf(timeStamp) < Clock::Today(); }
 
 DateTime ToDateTime(const std::string& datetime, char dateSpliter) {
   std::vector<int> numbers;

@@ -74,19 +74,17 @@ class DataController : public Singleton<DataController>, public ITimer {
   /// Grants the points that are due now. Answers the seconds to the next point as they stood before the grant, or none
   /// at the cap.
   std::optional<int> RegenerateEnergy(EnergyDriver driver);
-  /// Seconds since the running regeneration period began.
-  int SecondsIntoEnergyPeriod() const;
+  /// Seconds since the running regeneration period began. These readings of saved stamps first believe them (`Clock`).
+  int SecondsIntoEnergyPeriod();
   /// Begins a regeneration period that has already run for that long.
   void StartEnergyPeriod(int secondsAlreadyRun = 0);
-  bool IsUnlimitedEnergy() const;
-  int CalculateTimePassUnlimitedEnergy() const;
+  bool IsUnlimitedEnergy();
+  int CalculateTimePassUnlimitedEnergy();
   void AddUnlimitedEnergy(int minutes);
   int UnlimitedEnergyDuration() const { return gameData.unlimitedEnergyTime; }
   void SetUnlimitedEnergyDuration(int value) { gameData.unlimitedEnergyTime = std::max(0, value); }
-  ToolHelper::Stamps UnlimitedEnergyTimeStamp() const {
-    return {gameData.unlimitedEnergyTimeStamp, gameData.unlimitedEnergyTimeStampUtc};
-  }
-  void SetUnlimitedEnergyTimeStamp(ToolHelper::Stamps value);
+  Moment UnlimitedEnergyTimeStamp() const { return gameData.unlimitedEnergyTimeStamp; }
+  void SetUnlimitedEnergyTimeStamp(Moment value) { gameData.unlimitedEnergyTimeStamp = value; }
   /// Moves the stamp on by that many seconds, to now at the latest.
   void MoveUnlimitedEnergyTimeStamp(int seconds);
   int Level() const { return gameData.Level; }

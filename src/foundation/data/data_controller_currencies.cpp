@@ -1,3 +1,4 @@
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
@@ -37,16 +38,13 @@ void DataController::AddEnergy(int value, bool UpdateUI) {
   if (value < 0) CountMission(Mission::SpendEnergy);
 }
 
-// Judged on the UTC clock beside the stamp, so that a change of summer time or of time zone neither grants nor takes
-// energy; a record from before that clock was kept goes by the local stamp. Negative when the clock was set back.
-int DataController::SecondsIntoEnergyPeriod() const {
-  return ToolHelper::SecondsBetween({gameData.EnergyTimeStamp, gameData.EnergyTimeStampUtc});
+// A stamp after now, or a damaged one, starts the period again from now: a clock set forward and back costs nothing.
+int DataController::SecondsIntoEnergyPeriod() {
+  return Clock::WholeSecondsSince(gameData.EnergyTimeStamp, "EnergyTimeStamp");
 }
 
 void DataController::StartEnergyPeriod(int secondsAlreadyRun) {
-  const ToolHelper::Stamps start = ToolHelper::StampsNow().Back(secondsAlreadyRun);
-  gameData.EnergyTimeStamp = start.local;
-  gameData.EnergyTimeStampUtc = start.utc;
+  gameData.EnergyTimeStamp = Clock::Now().Earlier(secondsAlreadyRun);
 }
 
 // A grant keeps the part of the period that has run beyond the points it pays.
@@ -64,41 +62,31 @@ std::optional<int> DataController::RegenerateEnergy(EnergyDriver driver) {
   return Sum(ENERGY_COOLDOWN, -elapsed);
 }
 
-// Time away never fills more than the ordinary cap, and a clock set back takes energy off. A stamp in the future has
-// then cost what it should, and regeneration starts again from now.
+// Time away never fills more than the ordinary cap.
 void DataController::GrantOfflineEnergy() {
   if (Energy() >= ENERGY_MAX) return;
   const int elapsed = SecondsIntoEnergyPeriod();
   const int periods = elapsed / ENERGY_COOLDOWN;
   SetEnergy(std::clamp(Sum(Energy(), periods), 0, ENERGY_MAX));
-  if (elapsed < 0) return StartEnergyPeriod();
   if (periods >= 1) StartEnergyPeriod(elapsed % ENERGY_COOLDOWN);
 }
 
-// On the UTC clock beside the stamp, as energy, so that a change of summer time neither takes nor gives an hour of it.
-int DataController::CalculateTimePassUnlimitedEnergy() const {
-  return std::max(0, ToolHelper::SecondsBetween(UnlimitedEnergyTimeStamp()));
+int DataController::CalculateTimePassUnlimitedEnergy() {
+  return std::max(0, Clock::WholeSecondsSince(gameData.unlimitedEnergyTimeStamp, "unlimitedEnergyTimeStamp"));
 }
 
-void DataController::SetUnlimitedEnergyTimeStamp(ToolHelper::Stamps value) {
-  gameData.unlimitedEnergyTimeStamp = value.local;
-  gameData.unlimitedEnergyTimeStampUtc = value.utc;
-}
-
-// Set back from now, which also gives a stamp from an older record its UTC side.
+// Set back from now, which also gives a stamp from an older record its UTC reading.
 void DataController::MoveUnlimitedEnergyTimeStamp(int seconds) {
-  const ToolHelper::Stamps now = ToolHelper::StampsNow();
-  SetUnlimitedEnergyTimeStamp(now.Back(std::max(0.0, ToolHelper::Elapsed(UnlimitedEnergyTimeStamp(), now) - seconds)));
+  const double since = Clock::Since(gameData.unlimitedEnergyTimeStamp, "unlimitedEnergyTimeStamp");
+  SetUnlimitedEnergyTimeStamp(Clock::Now().Earlier(std::max(0.0, since - seconds)));
 }
 
-bool DataController::IsUnlimitedEnergy() const {
-  return UnlimitedEnergyDuration() > CalculateTimePassUnlimitedEnergy();
-}
+bool DataController::IsUnlimitedEnergy() { return UnlimitedEnergyDuration() > CalculateTimePassUnlimitedEnergy(); }
 
 void DataController::AddUnlimitedEnergy(int minutes) {
   const int left = IsUnlimitedEnergy() ? UnlimitedEnergyDuration() - CalculateTimePassUnlimitedEnergy() : 0;
   SetUnlimitedEnergyDuration(Sum(left, static_cast<double>(minutes) * kSecondsPerMinute));
-  SetUnlimitedEnergyTimeStamp(ToolHelper::StampsNow());
+  SetUnlimitedEnergyTimeStamp(Clock::Now());
   LogInfo("Unlimited energy for {} s", UnlimitedEnergyDuration());
 }
 

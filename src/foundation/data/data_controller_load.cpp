@@ -11,6 +11,8 @@
 #include "engine/host/device.h"
 #include "engine/io/settings.h"
 #include "engine/io/storage.h"
+#include "foundation/core/clock.h"
+#include "foundation/core/day_turn.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
@@ -61,7 +63,7 @@ void DataController::Start() {
   Prefs().SetInt("First_Play", 1);
   GlobalTimer::Instance().SubcribeImmortalTimer(*this);
   DataFolder().onSavingFails.Subscribe(*this, [this] { TellThatSavingFails(); });
-  postDataTimeStamp = GlobalTimer::Instance().GetUnixTimeStampNow();
+  postDataTimeStamp = Clock::Now().local;
   interstitialCount = Prefs().GetInt("InterstitialCount");
   rewardsCount = Prefs().GetInt("RewardsCount");
 }
@@ -124,6 +126,7 @@ bool DataController::LevelsFindTheirOrders() const {
 
 void DataController::LoadLocalData() {
   ReadRecord();
+  DayTurn::AdoptMarker();
   GrantOfflineEnergy();
   CheckDataValid();
   ResumeTutorialsCutShort();
@@ -138,7 +141,7 @@ void DataController::LoadLocalData() {
 void DataController::RefreshDailyFeatures() {
   DailyTasksManager& daily = DailyTasksManager::Instance();
   daily.SetUpListItemTaskRequiredType();
-  if (daily.IsNewDay()) return daily.ResetNewDayData();
+  if (DayTurn::TurnIfDue()) return;
   gameData.ListCurrentDailyTasks.empty() ? daily.ResetDailyTask() : daily.CheckDailyTaskTimeOut();
   if (gameData.ListDailyMission.empty()) DailyMissionsController::Instance().ReSetDailyMissions();
 }

@@ -1,6 +1,7 @@
 #include "board/items/ingame_item_data.h"
 #include "engine/engine.h"
 #include "engine/io/storage.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -30,7 +31,7 @@ GameData DataController::Decode(const std::string& text) const {
 
 void DataController::SaveData(bool postData) {
   shouldPostData = postData;
-  gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+  gameData.SaveTime = Clock::Now().local;
   RememberHighestLevel();
   DataFolder().Stage(kSaveFile, [self = Ref(this)] { return self->Encode(self->gameData); });
 }
@@ -54,7 +55,7 @@ void DataController::OnApplicationFocus(bool focused) {
 }
 
 void DataController::OnTick() {
-  const double now = GlobalTimer::Instance().GetUnixTimeStampNow();
+  const double now = Clock::Now().local;
   if (!shouldPostData || now - postDataTimeStamp <= kSecondsBetweenPosts) return;
   shouldPostData = false;
   postDataTimeStamp = now;
@@ -105,7 +106,7 @@ void DataController::CheckDataValid() {
   }
   LogInfo("data is Valid");
   GameData backup = gameData;
-  backup.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+  backup.SaveTime = Clock::Now().local;
   DataFolder().Stage(kBackupFile, [text = Encode(backup)] { return text; });
 }
 
@@ -142,7 +143,7 @@ void DataController::UseRecord(GameData record) {
 void DataController::ResetData() {
   gameData = {};
   gameData.collectibles = json::Parse<Collectibles>(Assets().Table("collectible_data")).collectibles;
-  gameData.SaveTime = ToolHelper::ConvertToUnixTimeNow();
+  gameData.SaveTime = Clock::Now().local;
   StartEnergyPeriod();
   gameData.IIDOnBoard = Services().GetFirstBoardData().Parse(CheckFirstBoard, Links());
   if (const PlayerLevelData* first = GetPlayerLevelData(1)) gameData.CurrentTasks = first->TaskRequire;

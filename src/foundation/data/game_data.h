@@ -28,7 +28,16 @@ struct Collectibles {
   JSON_FIELDS(collectibles)
 };
 
-/// Time stamps are game time stamps: see `ToolHelper`.
+/// A daily order's id and the moment it was assigned. Older records kept the local stamp alone, as text, and the UTC
+/// one in a second list; both read.
+struct DailyOrder {
+  std::string Key;
+  Moment Value;
+  JSON_FIELDS(Key, Value)
+  bool operator==(const DailyOrder&) const = default;
+};
+
+/// Time stamps are game time stamps: see `ToolHelper`. A `Moment` is saved with its UTC reading beside it.
 struct GameData {
   static constexpr int MAX_ENERGY = 100;
   static constexpr int MAX_ENERGY_EVENT_PASS = 150;
@@ -54,22 +63,14 @@ struct GameData {
   std::vector<std::shared_ptr<DecorationState>> decorationStates;
   std::vector<Collectible> collectibles;
   std::vector<std::string> ListDiscoveryID;
-  /// A daily order's id and the stamp of its assignment.
-  std::vector<KeyValue> ListCurrentDailyTasks;
+  std::vector<DailyOrder> ListCurrentDailyTasks;
   /// A mission's id and its progress, "-1" once claimed.
   std::vector<KeyValue> ListDailyMission;
   /// The start of the running regeneration period.
-  double EnergyTimeStamp = 0;
-  /// The same moment on the UTC clock; 0 in a record from before it was kept.
-  double EnergyTimeStampUtc = 0;
+  Moment EnergyTimeStamp;
   /// `unlimitedEnergyTime` seconds were left at this moment.
-  double unlimitedEnergyTimeStamp = 0;
+  Moment unlimitedEnergyTimeStamp;
   int unlimitedEnergyTime = 0;
-  /// The same moment as `unlimitedEnergyTimeStamp` on the UTC clock; 0 in a record from before it was kept.
-  double unlimitedEnergyTimeStampUtc = 0;
-  /// {TaskID, the UTC stamp of its assignment as text} for the orders of `ListCurrentDailyTasks`; an order without one,
-  /// from an older record, is timed on its local stamp.
-  std::vector<KeyValue> ListCurrentDailyTasksUtc;
   int Level = 1;
   /// The id of the current milestone.
   int Day = 1;

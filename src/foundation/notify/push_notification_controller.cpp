@@ -128,10 +128,10 @@ void PushNotificationController::RemindOfFullEnergy() {
 void PushNotificationController::ReSetNoti_ItemRecharged() {
   CancelNotification(kRechargedId);
   for (const ItemRecord& item : Store().GetGameData().IIDOnBoard) {
-    if (item->DropItemTimeStamp == 0 || item->CurrentItemCandrop != 0) continue;
+    if (item->DropItemTimeStamp.local == 0 || item->CurrentItemCandrop != 0) continue;
     const ItemDataBase* definition = Store().GetItemDataBase(item->ID);
     if (!definition || definition->ItemType != item_kind::kGenerator) continue;
-    if (item->DropItemTimeStamp == -1) return;
+    if (item->DropItemTimeStamp.local == -1) return;
     const DateTime ready = DateTime::Now().AddSeconds(1.0 * definition->MaxStack * definition->StackRecharge);
     Remind(kRechargedId, NewsChannelId, Tr("txt_Noti_Recharged_title", {Tr("name_" + item->ID)}),
            Tr("txt_Noti_Recharged_des") + kRaisedHands, ready);

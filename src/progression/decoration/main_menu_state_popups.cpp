@@ -7,6 +7,7 @@
 #include "economy/shop/daily_offer_element.h"
 #include "economy/shop/shop_panel_controller.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/settings/rate_us_controller.h"
@@ -26,7 +27,7 @@ constexpr double kStarterOfferGapSeconds = 60;
 
 /// When `seconds` have passed since the time stamp kept under `key`, renews it and answers true.
 bool TakeTurn(const char* key, double seconds) {
-  const double now = GlobalTimer::Instance().GetUnixTimeStampNow();
+  const double now = Clock::Now().local;
   if (now - ParseNumber<double>(Prefs().GetString(key)).value_or(0) < seconds) return false;
   Prefs().SetString(key, fmt::format("{}", now));
   return true;

@@ -1,10 +1,13 @@
 #include "progression/orders/daily_mission_panel_controller.h"
 
+#include <cmath>
+
 #include "economy/offers/offer_clock.h"
 #include "economy/offers/starter_offer.h"
 #include "engine/engine.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/core/audio_controller.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/message_manager.h"
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/utils.h"
@@ -25,6 +28,7 @@ DailyMissionsController& Missions() { return DailyMissionsController::Instance()
 
 void DailyMissionPanelController::Start() {
   GlobalTimer::Instance().SubcribeITimer(*this);
+  MessageManager::Instance().AddSubcriber(RuxMessageType::OnNewDay, *this);
   SetUpData();
   OnTick();
   if (IsStarterPackActive()) ShowStarterPack();
@@ -80,12 +84,7 @@ void DailyMissionPanelController::OnMilestoneRewardClick(int ID) {
 }
 
 void DailyMissionPanelController::OnTick() {
-  const DateTime now = DateTime::Now();
-  const auto left = static_cast<float>(kSecondsPerDay - (now - now.Date()));
-  txtTimeCOuntDown->SetText(ClockText(left));
-  // The clock has just renewed the missions under the open panel.
-  constexpr double kJustAfterMidnight = 3;
-  if (now - now.Date() < kJustAfterMidnight) SetUpData();
+  txtTimeCOuntDown->SetText(ClockText(std::ceil(SecondsBetween(Clock::Now(), Clock::NextMidnight()))));
 }
 
 void DailyMissionPanelController::OnHide() {

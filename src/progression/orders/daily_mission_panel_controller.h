@@ -28,7 +28,7 @@ class DailyMissionUIItem : public Component {
   DailyMissionPanelController& Panel() const;
 };
 
-class DailyMissionPanelController : public Component, public ITimer {
+class DailyMissionPanelController : public Component, public ITimer, public IMessageHandle {
  public:
   static constexpr std::array kMilestoneItems{"209_4_1", "203_7_1", "201_7_1", "205_7_1", "209_4_2"};
   using MilestoneNodes = std::array<Ref<Node>, kMilestoneItems.size()>;
@@ -51,8 +51,11 @@ class DailyMissionPanelController : public Component, public ITimer {
   void CheckDailyMissionMileStone();
   /// Milestones count from 1.
   void OnMilestoneRewardClick(int ID);
+  /// The countdown to midnight.
   void OnTick() override;
   void OnAddTime(int) override {}
+  /// The day turned under the open panel, and renewed its missions.
+  void Handle(const Message&) override { SetUpData(); }
   void OnHide();
 
  private:

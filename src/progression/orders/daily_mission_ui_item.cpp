@@ -1,5 +1,6 @@
 #include "board/scene/game_play_state.h"
 #include "engine/engine.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -24,7 +25,7 @@ KeyValue RewardOf(const DailyMissionsData& mission) {
 void ReportFirstClaimOfDay() {
   constexpr const char* kFirstClaimKey = "LogDailyMissionStart";
   if (!ToolHelper::IsPassNextDay(ParseNumber<double>(Prefs().GetString(kFirstClaimKey, "0")).value_or(0))) return;
-  Prefs().SetString(kFirstClaimKey, fmt::to_string(GlobalTimer::Instance().GetUnixTimeStampNow()));
+  Prefs().SetString(kFirstClaimKey, fmt::to_string(Clock::Now().local));
   FirebaseServiceController::Instance().LogStartDailyMission();
 }
 

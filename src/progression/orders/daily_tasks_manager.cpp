@@ -3,6 +3,7 @@
 #include "board/items/item_data_base.h"
 #include "board/scene/game_play_controller.h"
 #include "engine/core/strings.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
@@ -19,24 +20,9 @@ constexpr int kEasiestSet = 1, kHardestSet = 12;
 constexpr int kSetsOfAShortGroup = 5;
 constexpr int kLeastHeadroom = 3, kMostHeadroom = 5;
 
-std::vector<KeyValue>& Entries() { return Store().GetGameData().ListCurrentDailyTasks; }
-std::vector<KeyValue>& UtcEntries() { return Store().GetGameData().ListCurrentDailyTasksUtc; }
+std::vector<DailyOrder>& Entries() { return Store().GetGameData().ListCurrentDailyTasks; }
 
-// The UTC stamp goes beside the entry, whose value stays the local stamp; stamps of orders no longer held go.
-KeyValue AssignedNow(const DailyGameTask& record) {
-  const std::string& id = record.GameTask.TaskID;
-  const ToolHelper::Stamps now = GlobalTimer::Instance().GetStampsNow();
-  std::erase_if(UtcEntries(), [&](const KeyValue& stamp) {
-    return stamp.Key == id || !FindBy(Entries(), &KeyValue::Key, stamp.Key);
-  });
-  UtcEntries().push_back({id, fmt::to_string(now.utc)});
-  return {id, fmt::to_string(now.local)};
-}
-
-ToolHelper::Stamps AssignedAt(const KeyValue& entry) {
-  const KeyValue* utc = FindBy(UtcEntries(), &KeyValue::Key, entry.Key);
-  return {ParseNumber<double>(entry.Value).value_or(0), utc ? ParseNumber<double>(utc->Value).value_or(0) : 0};
-}
+DailyOrder AssignedNow(const DailyGameTask& record) { return {record.GameTask.TaskID, Clock::Now()}; }
 
 int StartingSet(const std::vector<const DailyGameTask*>& group) {
   const int hardest = std::ranges::max(group, {}, &DailyGameTask::SetNo)->SetNo;
@@ -62,14 +48,7 @@ const DailyGameTask* DailyTasksManager::GetDailyGameTaskData(const std::string& 
   return nullptr;
 }
 
-bool DailyTasksManager::IsNewDay() const {
-  const GameData& record = Store().GetGameData();
-  const int day = record.DayOfDailyReset != 0 ? record.DayOfDailyReset : ToolHelper::DayOf(record.SaveTime);
-  return day < ToolHelper::Today();
-}
-
 void DailyTasksManager::ResetNewDayData() {
-  Store().GetGameData().DayOfDailyReset = ToolHelper::Today();
   Store().GetGameData().BuyEnergyByGem = 0;
   ResetDailyTask();
   DailyMissionsController::Instance().ReSetDailyMissions();
@@ -87,12 +66,12 @@ void DailyTasksManager::CheckNewDailyUnlock() {
 
 // A new remote table may no longer hold a saved order.
 void DailyTasksManager::DropUnknownEntries() {
-  std::erase_if(Entries(), [this](const KeyValue& entry) { return !GetDailyGameTaskData(entry.Key); });
+  std::erase_if(Entries(), [this](const DailyOrder& entry) { return !GetDailyGameTaskData(entry.Key); });
 }
 
 DailyTasksManager::Groups DailyTasksManager::UnlockedGroupsWithoutOrder() const {
   std::vector<int> taken;
-  for (const KeyValue& entry : Entries()) taken.push_back(GetDailyGameTaskData(entry.Key)->ItemType);
+  for (const DailyOrder& entry : Entries()) taken.push_back(GetDailyGameTaskData(entry.Key)->ItemType);
   Groups groups;
   for (const DailyGameTask& record : ListDailyGameTask) {
     if (record.LevelUnlock > Store().Level() || Contains(taken, record.ItemType)) continue;
@@ -135,8 +114,8 @@ void DailyTasksManager::AddNewListCurrentDailyTasks(const Groups& tmpList) {
   RefreshBoard();
 }
 
-void DailyTasksManager::ResetDailyTask1Type(KeyValue kv, bool IsDoneTask) {
-  KeyValue* entry = FindBy(Entries(), &KeyValue::Key, kv.Key);
+void DailyTasksManager::ResetDailyTask1Type(DailyOrder kv, bool IsDoneTask) {
+  DailyOrder* entry = FindBy(Entries(), &DailyOrder::Key, kv.Key);
   const DailyGameTask* old = GetDailyGameTaskData(kv.Key);
   if (!entry || !old) return;
   SetUpListItemTaskRequiredType();
@@ -155,15 +134,17 @@ void DailyTasksManager::ResetDailyTask1Type(KeyValue kv, bool IsDoneTask) {
   RefreshBoard();
 }
 
-double DailyTasksManager::SecondsLeft(const KeyValue& kv) const {
+// Read from the saved entry, which is believed in place: a card holds a copy.
+double DailyTasksManager::SecondsLeft(const DailyOrder& kv) const {
   const DailyGameTask* record = GetDailyGameTaskData(kv.Key);
-  if (!record) return 0;
-  return record->TimeLimit - ToolHelper::Elapsed(AssignedAt(kv), GlobalTimer::Instance().GetStampsNow());
+  DailyOrder* entry = FindBy(Entries(), &DailyOrder::Key, kv.Key);
+  if (!record || !entry) return 0;
+  return record->TimeLimit - Clock::Since(entry->Value, "ListCurrentDailyTasks");
 }
 
 void DailyTasksManager::CheckDailyTaskTimeOut() {
   DropUnknownEntries();
-  for (const KeyValue& entry : std::vector(Entries()))
+  for (const DailyOrder& entry : std::vector(Entries()))
     if (SecondsLeft(entry) <= 0) ResetDailyTask1Type(entry, false);
 }
 
@@ -188,7 +169,7 @@ bool DailyTasksManager::IsMainTaskRequiredItemID(const std::string& ItemID) cons
 }
 
 bool DailyTasksManager::DailyTaskConditionContainItem(const std::string& itemID) const {
-  return std::ranges::any_of(Entries(), [&](const KeyValue& entry) {
+  return std::ranges::any_of(Entries(), [&](const DailyOrder& entry) {
     const DailyGameTask* record = GetDailyGameTaskData(entry.Key);
     return record && FindBy(record->GameTask.CompleteCondition, &KeyValue::Key, itemID);
   });

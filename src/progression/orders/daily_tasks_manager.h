@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/singleton.h"
-#include "foundation/data/game_tables.h"
+#include "foundation/data/game_data.h"
 
 namespace tavora {
 
@@ -21,24 +21,21 @@ class DailyTasksManager : public Singleton<DailyTasksManager> {
 
   void PrepareGameData();
   const DailyGameTask* GetDailyGameTaskData(const std::string& TaskID) const;
-  /// Whether the record's daily data belongs to a date before today. A restore from the backup or a save does not
-  /// change that date, only the reset does.
-  bool IsNewDay() const;
-  /// Renews the energy price, the daily orders and the missions, for today.
+  /// Renews the energy price, the daily orders and the missions, for today; `DayTurn` decides when.
   void ResetNewDayData();
   void ResetDailyTask();
   /// Gives an order to each group that has none.
   void CheckNewDailyUnlock();
   void CheckDailyTaskTimeOut();
   /// Replaces a saved entry by a harder order when it was done, by an easier one when it ran out.
-  void ResetDailyTask1Type(KeyValue kv, bool IsDoneTask);
+  void ResetDailyTask1Type(DailyOrder kv, bool IsDoneTask);
   void AddNewListCurrentDailyTasks(const Groups& tmpList);
   void SetUpListItemTaskRequiredType();
   bool IsMainTaskRequiredItemTypeID(int ItemTypeID) const;
   bool IsMainTaskRequiredItemID(const std::string& ItemID) const;
   bool DailyTaskConditionContainItem(const std::string& itemID) const;
   /// 0 or less once the entry has expired.
-  double SecondsLeft(const KeyValue& kv) const;
+  double SecondsLeft(const DailyOrder& kv) const;
 
  private:
   using Records = std::vector<const DailyGameTask*>;

@@ -21,7 +21,7 @@ DailyTasksManager& Daily() { return DailyTasksManager::Instance(); }
 
 }  // namespace
 
-void DailytaskUIController::SetUpData(const KeyValue& entry) {
+void DailytaskUIController::SetUpData(const DailyOrder& entry) {
   kv = entry;
   DailyGameTask = *Daily().GetDailyGameTaskData(kv.Key);
   NewTaskUIItemController::SetUpData(DailyGameTask.GameTask);

@@ -20,9 +20,9 @@ class DailytaskUIController : public NewTaskUIItemController, public ITimer {
   Template infoDailyTask;
   tavora::DailyGameTask DailyGameTask;
   /// The saved entry: the order's id and the stamp of its assignment.
-  KeyValue kv;
+  DailyOrder kv;
 
-  void SetUpData(const KeyValue& entry);
+  void SetUpData(const DailyOrder& entry);
   void CheckCanCompleteTask() override;
   void DoFinish() override;
   void OnTick() override;

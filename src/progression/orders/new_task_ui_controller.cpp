@@ -41,7 +41,7 @@ void NewTaskUIController::CheckCanCompleteTask() {
 }
 
 // Daily orders draw on few customers, so one who already waits at another card gives way to the next.
-void NewTaskUIController::InitDailyTaskItem(const KeyValue& kv) {
+void NewTaskUIController::InitDailyTaskItem(const DailyOrder& kv) {
   auto& card = Instantiate<DailytaskUIController>(pfDailyTaskItem, *TaskContainer);
   card.SetUpData(kv);
   std::vector<std::string> seated;
@@ -62,7 +62,7 @@ void NewTaskUIController::ResetCurrentDailyTasks() {
     auto* daily = dynamic_cast<DailytaskUIController*>(card.Get());
     if (daily && !Contains(entries, daily->kv)) Remove(*daily);
   }
-  for (const KeyValue& entry : entries)
+  for (const DailyOrder& entry : entries)
     if (!GetNewTaskUIItemController(entry.Key)) InitDailyTaskItem(entry);
   CheckCanCompleteTask();
 }

@@ -3,7 +3,7 @@
 
 #include "engine/core/template.h"
 #include "foundation/core/message.h"
-#include "foundation/data/key_value.h"
+#include "foundation/data/game_data.h"
 
 namespace tavora {
 
@@ -23,7 +23,7 @@ class NewTaskUIController : public Component, public IMessageHandle {
   void Handle(const Message& message) override;
   void CheckCanCompleteTask();
   void RemoveSubcriber();
-  void InitDailyTaskItem(const KeyValue& kv);
+  void InitDailyTaskItem(const DailyOrder& kv);
   void CheckFinishAllTask();
   /// Makes the daily cards match the saved entries.
   void ResetCurrentDailyTasks();

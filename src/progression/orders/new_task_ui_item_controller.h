@@ -3,7 +3,7 @@
 
 #include "engine/core/node.h"
 #include "foundation/core/audio_controller.h"
-#include "foundation/data/game_tables.h"
+#include "foundation/data/game_data.h"
 
 namespace tavora {
 

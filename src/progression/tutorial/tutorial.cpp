@@ -46,7 +46,8 @@ void Tutorial::TryToBegin() {
   if (Showing() || IsChangingScene() || fingerDown || IsAdvertisementShowing() || (isReady && !isReady())) return;
   if (hasSubject && !hasSubject()) return End();
   const int resumed = id.empty() ? 0 : Store().TutorialStepToResume(id);
-  if (resumed > 0 && resumed < machine->GetNode().ChildCount()) machine->defaultState = machine->GetNode().Child(resumed);
+  if (resumed > 0 && resumed < machine->GetNode().ChildCount())
+    machine->defaultState = machine->GetNode().Child(resumed);
   WorldState<Stage>().showing = this;
   SuspendBoardHint(true);
   for (const auto& child : GetNode().Children()) child->SetActive(true);
@@ -107,10 +108,12 @@ void Tutorial::AllowInventoryClick(bool allowed) {
 }
 
 void LastingStep::OnDisable() {
-  const Node* next = GetNode().Parent()->Get<StateMachine>()->CurrentState();
+  const auto* machine = GetNode().Parent()->Get<StateMachine>();
+  const auto* tutorial = GetNode().GetInParents<Tutorial>();
+  const Node* next = machine ? machine->CurrentState() : nullptr;
   // Left for another step, and not taken down with the whole tutorial.
-  const Tutorial& tutorial = Tutorial::Of(*this);
-  if (next && next != &GetNode() && !tutorial.id.empty()) Store().NoteTutorialStep(tutorial.id, next->SiblingIndex());
+  if (!tutorial || tutorial->id.empty() || !next || next == &GetNode()) return;
+  Store().NoteTutorialStep(tutorial->id, next->SiblingIndex());
 }
 
 void TutorialCue::PressTarget() {

@@ -6,6 +6,7 @@
 #include "scenes/offers/offer_screens.h"
 #include "scenes/pass/pass_screens.h"
 #include "scenes/shop/fills_its_page.h"
+#include "scenes/shop/one_title_size.h"
 #include "scenes/shop/shop_parts.h"
 #include "scenes/shop/shop_tiles.h"
 
@@ -79,7 +80,7 @@ void AddGemPage(const Shop& shop, Node& pages) {
     if (const auto pack = catalogue.GetPackById(ProductId(fmt::format("bundle{}", band + 1))))
       kit::PackCard(place, *pack, fmt::format("pack_bundle_{}", band + 1), "card_gold");
   }
-  const auto grid = kit::Grid(list, "GemPacks", 3, kGap);
+  const auto grid = kit::Grid(list, "GemPacks", 3, kGap).With<OneTitleSize>();
   for (int size = 1; size <= kGemPacks; ++size)
     if (const auto pack = catalogue.GetPackById(ProductId(fmt::format("gem{}", size))))
       AddGemPackTile(grid, *pack, fmt::format("pack_gems_{}", size));
@@ -93,11 +94,11 @@ void AddCoinPage(const Shop& shop, Node& pages) {
   Node& list = *page->content;
   AddVideoOfferCard(list, "Ad_Coin", "Coin", 20, 51);
   kit::Heading(list, "name_Coin");
-  const auto packs = kit::Row(list, "CashPacks", kGap);
+  const auto packs = kit::Row(list, "CashPacks", kGap).With<OneTitleSize>();
   int size = 0;
   for (const CashPack& pack : kCashPacks) AddCashPackTile(packs, ++size, pack.gems, pack.coins);
   kit::Heading(list, "txt_boxes");
-  const auto boxes = kit::Row(list, "Boxes", kGap);
+  const auto boxes = kit::Row(list, "Boxes", kGap).With<OneTitleSize>();
   for (const char* boxId : {kEnergyBox, kKitchenChest, item_id::kMastersChest}) AddBoxTile(boxes, boxId);
   FillsItsPage& fitting = FitPage(page, kTallTile);
   for (Node* row : {&packs.node, &boxes.node}) fitting.Share(*row, 1);
@@ -106,6 +107,7 @@ void AddCoinPage(const Shop& shop, Node& pages) {
 /// A band's row with its free supply and its supply for coins; the videos follow.
 kit::Part<Node> AddSupplies(const Shop& shop, Node& list, int band, const char* itemForCoins, int coins) {
   const auto row = kit::Row(list, fmt::format("DailySupplies{}", band), kGap).Hidden();
+  row.With<OneTitleSize>();
   shop->pigNotification.push_back(AddFreeSupplyTile(row));
   AddCoinSupplyTile(row, itemForCoins, coins);
   return row;
@@ -134,6 +136,7 @@ void AddItemPage(const Shop& shop, Node& pages) {
   for (Node* row : {shop->DailySupplies0.Get(), shop->DailySupplies1.Get(), shop->DailySupplies2.Get()})
     fitting.Share(*row, 1);
   fitting.Share(*list.Find("Slots"), kSlotLines);
+  list.Find("Slots")->Add<OneTitleSize>();
 }
 
 void AddWallet(const Shop& shop) {

@@ -6,6 +6,8 @@ namespace tavora::kit {
 namespace {
 
 constexpr float kTileButtonHeight = 92;
+/// Beside the info button on the other corner.
+constexpr float kTileTagWidth = 150;
 
 }  // namespace
 
@@ -25,6 +27,14 @@ TileParts Tile(Node& parent, std::string name, const std::string& titleKey, cons
 
 Part<Text> TileAmount(const TileParts& tile, std::string name, std::string text) {
   return Label(tile.recess, std::move(name), kOutlined.Sized(36), std::move(text)).Pin(kBottomRight, {-8, 4});
+}
+
+Part<Text> TileTag(const TileParts& tile, std::string name) {
+  const auto tag = Row(tile.recess, "Tag", 0).Padding({14, 0, 14, 2}).Height(44).Pin(kTopRight, {4, 4});
+  Background(tag, "pill_dark");
+  const auto label = Label(tag, std::move(name), kCaption.Colored(kCream));
+  label->maxWidth = kTileTagWidth;
+  return label;
 }
 
 void TileInfo(const TileParts& tile, Action onClick) {

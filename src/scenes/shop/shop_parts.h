@@ -21,6 +21,8 @@ TileParts Tile(Node& parent, std::string name, const std::string& titleKey, cons
                const std::string& frame = "card");
 /// On the bottom right corner of the tile's recess.
 Part<Text> TileAmount(const TileParts& tile, std::string name, std::string text = "");
+/// A short note on a dark tag in the picture's top right corner, such as how many are left.
+Part<Text> TileTag(const TileParts& tile, std::string name);
 void TileInfo(const TileParts& tile, Action onClick);
 /// Makes a button cover its parent, whatever its own least size.
 Part<Button> Covering(const Part<Button>& button);

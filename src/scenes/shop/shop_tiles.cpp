@@ -31,8 +31,8 @@ Supply SupplyTile(Node& parent, std::string name, const std::string& key, const 
   element->adsName = key;
   element->itemId = itemId;
   element->rewardPanelTemplate = RewardPanelTemplate;
-  element->countDownText = kit::TileAmount(tile, "countDownText");
-  element->countDownText->fontSize = 28;
+  // On a tag in the picture's free corner, where a long "left" in any language covers none of the box.
+  element->countDownText = kit::TileTag(tile, "countDownText");
   element->disableBtn =
       kit::Covering(kit::TextButton(tile.buttons, "disableBtn", "txt_tomorrow", nullptr, kit::kGreyButton));
   kit::TileInfo(tile, element.Bind(&DailyOfferElement::OnClickInfoBtn));

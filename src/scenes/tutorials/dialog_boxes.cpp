@@ -2,9 +2,11 @@
 
 #include "economy/ads/ads_controller.h"
 #include "economy/ads/banner_clearance.h"
+#include "foundation/ui/popup.h"
 #include "foundation/ui/text_animations.h"
 #include "progression/tutorial/dialog_controller.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shell/play_shell.h"
 #include "scenes/tutorials/spotlight.h"
 
 namespace tavora {
@@ -29,10 +31,14 @@ constexpr float kRoomForHand = 90, kGapAboveLit = 90;
 // a bubble raised over the rest of the screen.
 constexpr float kSpeakerMiddle = -kBubbleSize.x / 2 + kPortraitInset + kPortraitSize.x / 2;
 constexpr float kGlideSpeed = 12;
+/// The bubble with the speaker's bust above it and the room that the portraits stand out by.
+constexpr Vec2 kBoxSize{kBubbleSize.x + 60, kBoxHeight + 40};
+constexpr float kBesideGap = 30;
 constexpr Color kListeningTint = Color::Hex(0xD2D2DC);
 constexpr float kFastReveal = 23.4f;
 
-/// Keeps a box at the bottom of the screen, or above the lit area when that is in the way.
+/// Keeps a box at the bottom of the screen, or above the lit area when that is in the way, or beside what the step
+/// talks about where the screen leaves room there.
 class BoxPlacement : public Component {
  public:
   Ref<const StateMachine> machine;
@@ -49,11 +55,33 @@ class BoxPlacement : public Component {
     const Node& screen = *GetNode().Parent();
     // Between two steps nothing is lit, and the box waits where it is.
     if (const auto lit = LitArea(*machine, screen))
-      wanted = HeightClearOf(*lit, screen.LocalRect());
+      wanted = PlaceClearOf(*lit, screen);
     else if (nextArrow->ActiveSelf())
-      wanted = home;
-    float& y = GetNode().anchoredPosition.y;
-    y = std::exchange(placed, true) ? std::lerp(y, wanted, 1 - std::exp(-kGlideSpeed * Time().realDelta)) : wanted;
+      wanted = {0, home};
+    Vec2& position = GetNode().anchoredPosition;
+    position = std::exchange(placed, true) ? Lerp(position, wanted, 1 - std::exp(-kGlideSpeed * Time().realDelta))
+                                           : wanted;
+  }
+
+  // Centred, at the height that keeps clear of the lit area. Where that covers the panel which the lit area is in,
+  // or would lift the speaker over the top bar, the box goes beside them if the screen has room there, or else back
+  // home if that leaves every lit part clear.
+  Vec2 PlaceClearOf(const Rect& lit, const Node& screenNode) const {
+    const Rect screen = screenNode.LocalRect();
+    const Vec2 centred{0, HeightClearOf(lit, screen)};
+    const Rect subject = WithItsPanel(lit, screenNode);
+    const bool overTopBar = BoxAt(centred, screen).max.y > screen.max.y - kTopBarHeight;
+    if (!overTopBar && BoxAt(centred, screen).Intersection(subject).Empty()) return centred;
+    const std::vector<Rect> parts = LitAreas(*machine, screenNode);
+    const auto clear = [&](Vec2 position) {
+      const Rect box = BoxAt(position, screen);
+      return box.min.x >= screen.min.x && box.max.x <= screen.max.x &&
+             std::ranges::none_of(parts, [&](const Rect& part) { return !box.Intersection(part).Empty(); });
+    };
+    const float halfWidth = kBoxSize.x / 2;
+    for (const float x : {subject.min.x - kBesideGap - halfWidth, subject.max.x + kBesideGap + halfWidth})
+      if (const Vec2 beside{x - screen.Center().x, home}; clear(beside)) return beside;
+    return overTopBar && clear({0, home}) ? Vec2{0, home} : centred;
   }
 
   float HeightClearOf(const Rect& lit, const Rect& screen) const {
@@ -68,11 +96,30 @@ class BoxPlacement : public Component {
     return homeIsFree || above + kBoxHeight > screen.Size().y ? home : above;
   }
 
+  /// The bubble and the speaker above it, for the box standing at `position`.
+  static Rect BoxAt(Vec2 position, const Rect& screen) {
+    const Vec2 foot{screen.Center().x + position.x, screen.min.y + position.y};
+    return {{foot.x - kBoxSize.x / 2, foot.y}, {foot.x + kBoxSize.x / 2, foot.y + kBoxSize.y}};
+  }
+
+  /// A step that lights something in a popup talks about the popup's panel as a whole.
+  static Rect WithItsPanel(const Rect& lit, const Node& screen) {
+    const Affine toScreen = screen.ToScreen().Inverse();
+    Rect subject = lit;
+    for (const PopupFrame* popup : FindAllInScenes<PopupFrame>()) {
+      const Node* body = popup->GetNode().Find("Body");
+      if (!body || !body->ActiveInHierarchy()) continue;
+      const Rect panel = toScreen.Bounds(body->ScreenRect());
+      if (!panel.Intersection(lit).Empty()) subject = subject.Union(panel);
+    }
+    return subject;
+  }
+
   static float LowestHeight() {
     return Ads().IsBannerShowwed() ? BannerClearance::kBannerHeight + kLowestHeight : kLowestHeight;
   }
 
-  float wanted = kHomeHeight;
+  Vec2 wanted{0, kHomeHeight};
   bool placed = false;
 };
 

@@ -56,9 +56,16 @@ std::optional<Rect> LitArea(const StateMachine& machine, const Node& screen, boo
   for (const Lit* lit : LitParts(machine)) {
     if (holesOnly && !lit->cutsHole) continue;
     const Rect rect = screen.ToScreen().Inverse().Bounds(lit->GetNode().ScreenRect());
-    area = area ? Rect{glm::min(area->min, rect.min), glm::max(area->max, rect.max)} : rect;
+    area = area ? area->Union(rect) : rect;
   }
   return area;
+}
+
+std::vector<Rect> LitAreas(const StateMachine& machine, const Node& screen) {
+  std::vector<Rect> areas;
+  for (const Lit* lit : LitParts(machine))
+    areas.push_back(screen.ToScreen().Inverse().Bounds(lit->GetNode().ScreenRect()));
+  return areas;
 }
 
 kit::Part<Node> AddSpotlight(Node& screen, const StateMachine& machine) {

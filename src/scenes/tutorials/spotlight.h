@@ -21,6 +21,8 @@ class Undimmed : public Component {};
 
 /// What the machine's current step lights, in the coordinates of `screen`; only its holes when `holesOnly`.
 std::optional<Rect> LitArea(const StateMachine& machine, const Node& screen, bool holesOnly = false);
+/// The same, each lit part apart.
+std::vector<Rect> LitAreas(const StateMachine& machine, const Node& screen);
 
 /// Covers the screen and stops the pointer, also inside the hole.
 kit::Part<Node> AddSpotlight(Node& screen, const StateMachine& machine);
