@@ -151,7 +151,8 @@ TEST_F(ScreenShapesTest, TheItemPageAndTheRelaxLadderOpenWithNothingCutOff) {
   }
 }
 
-// A name that is long in one language shrinks its neighbours' names with it, rather than read smaller than they do.
+// A name that is somewhat long in one language shrinks its neighbours' names with it, rather than read smaller than
+// they do.
 TEST_F(ScreenShapesTest, TheTilesOfARowShowTheirNamesAtOneSize) {
   StartOn({540, 960});
   Locale().SetLanguage("VN");

@@ -8,6 +8,9 @@ namespace tavora {
 namespace {
 /// Closer than this in font size, two titles read as one size.
 constexpr float kSameSize = 0.5f;
+/// The row follows its longest title only this far down; a title longer still shrinks further by itself, rather than
+/// make every name of the row too small to read.
+constexpr float kLeastShare = 0.8f;
 }  // namespace
 
 std::vector<Text*> OneTitleSize::Titles() const {
@@ -36,6 +39,7 @@ void OneTitleSize::LateUpdate() {
   measuring = false;
   float shown = ownSize;
   for (const Text* title : titles) shown = std::min(shown, title->fontSize * title->Shrinkage());
+  shown = std::max(shown, ownSize * kLeastShare);
   for (Text* title : titles)
     if (std::abs(title->fontSize - shown) > kSameSize) title->fontSize = shown;
 }

@@ -1,5 +1,5 @@
-// Gives the titles of a row of tiles one size: that of the title which had to shrink most to fit its tile. A long
-// name in one language then reads no smaller than its neighbours' names.
+// Gives the titles of a row of tiles one size: that of the title which had to shrink most to fit its tile, within
+// reason. A long name in one language then reads no smaller than its neighbours' names.
 #pragma once
 
 #include <string>
