@@ -1,6 +1,7 @@
 #include "economy/offers/offer_clock.h"
 #include "economy/shop/daily_offer_element.h"
 #include "economy/shop/item_slots.h"
+#include "foundation/core/clock.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "support/game_fixture.h"
@@ -43,6 +44,33 @@ TEST_F(Days, TheDayTurnsOnceAtMidnightAndKeepsWhatWasDoneEitherSide) {
   driver->Wait(4);
   EXPECT_FALSE(WasReset()) << "reset again after midnight";
   EXPECT_EQ(Progress(Mission::Merge), 1);
+}
+
+// One sitting with the clock a year ahead resets that day; back on the true date, the day goes on where it was, and
+// each midnight after resets as ever. A day marker after today is taken as today.
+TEST_F(Days, AClockSetAYearAheadForOneSittingFreezesNoDay) {
+  options.game.clock = WallClock(*DateTime::From(2026, 12, 30, 10));
+  StartAtLevel(2);
+  const auto mergeOnce = [] {
+    CountMission(Mission::Merge);
+    return Progress(Mission::Merge);
+  };
+  std::vector<int> counts{mergeOnce()};
+  // To 2027-12-30, back to 2026-12-31, then 2027-01-01 and 2027-06-01.
+  for (const double days : {365, -364, 1, 151}) {
+    Restart(days * kSecondsPerDay);
+    counts.push_back(mergeOnce());
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(1, 1, 2, 1, 1));
+
+  Store().GetGameData().DayOfDailyReset = 99999;
+  DoSomethingToday();
+  Restart();
+  EXPECT_EQ(Store().GetGameData().DayOfDailyReset, Clock::Today());
+  EXPECT_FALSE(WasReset());
+  driver->Away(SecondsToMidnight() + 2);
+  driver->Wait(1.1);
+  EXPECT_TRUE(WasReset()) << "the next midnight";
 }
 
 // The backup is written at each load. Restored on a later day it holds an earlier day's daily data, whatever its own
