@@ -50,12 +50,13 @@ TEST_F(AdsFile, ADamagedFileIsLoggedAndReplaced) {
   const std::string fresh =
       WriteStringRecord(R"({"adsCollection":[{"adsName":"A","adsCount":0,"adsTimeStamp":0.0,"adsTimeStampUtc":0.0},)"
                         R"({"adsName":"B","adsCount":0,"adsTimeStamp":0.0,"adsTimeStampUtc":0.0}]})");
-  for (const std::string& bytes : {good.substr(0, good.size() - 5), otherRecord, kStart + "\xFF\xFF\xFF\xFF\x7F{}\x0B",
-                                   WriteStringRecord("not JSON")}) {
-    StartWith(bytes);
+  const std::string damages[] = {good.substr(0, good.size() - 5), otherRecord, kStart + "\xFF\xFF\xFF\xFF\x7F{}\x0B",
+                                 WriteStringRecord("not JSON")};
+  for (size_t i = 0; i < std::size(damages); ++i) {
+    StartWith(damages[i]);
     ExpectError("ads_data.dat");
     EXPECT_EQ(ReadFile(File()), fresh);
-    EXPECT_EQ(ReadFile(Path(File()) += ".damaged"), bytes);
+    EXPECT_EQ(ReadFile(Path(File()) += i == 0 ? ".damaged" : fmt::format(".{}.damaged", i + 1)), damages[i]);
   }
 }
 

@@ -47,14 +47,13 @@ TEST_F(Save, AFirstLaunchWritesTheFieldsInOrderAndARestartFindsUnsavedChanges) {
   std::string fields;
   const json::Tree file = json::ParseTree(Utils::XOROperator(Contents("data.dat"), kKey));
   for (const auto& member : file.items()) fields += member.key() + " ";
-  EXPECT_EQ(
-      fields,
-      "IIDOnBoard IIDInInventory ListInitItemIDs ListItemInQueue CurrentTasks DoneTasks CheckFADoneTasks "
-      "CurrentUnlockItemLevel Tutorials decorationStates collectibles ListDiscoveryID ListCurrentDailyTasks "
-      "ListDailyMission EnergyTimeStamp EnergyTimeStampUtc unlimitedEnergyTimeStamp unlimitedEnergyTimeStampUtc "
-      "unlimitedEnergyTime Level Day InventorySlot SaveTime userID CurrentUnlockChest PlayerTier "
-      "AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem DailyMissionMilstone TutorialsUnderWay DayOfDailyReset "
-      "TutorialStepsUnderWay ");
+  EXPECT_EQ(fields,
+            "IIDOnBoard IIDInInventory ListInitItemIDs ListItemInQueue CurrentTasks DoneTasks CheckFADoneTasks "
+            "CurrentUnlockItemLevel Tutorials decorationStates collectibles ListDiscoveryID ListCurrentDailyTasks "
+            "ListDailyMission EnergyTimeStamp EnergyTimeStampUtc unlimitedEnergyTimeStamp unlimitedEnergyTimeStampUtc "
+            "unlimitedEnergyTime Level Day InventorySlot SaveTime userID CurrentUnlockChest PlayerTier "
+            "AdsSpeedUpTimeStamp user_iap_value BuyEnergyByGem DailyMissionMilstone TutorialsUnderWay DayOfDailyReset "
+            "TutorialStepsUnderWay ");
   EXPECT_NE(Contents("dataBackUp.dat"), "(missing)");
 
   Store().SetGold(4321);
@@ -74,20 +73,23 @@ TEST_F(Save, ADamagedSaveIsKeptAndEndsInTheBackupThenInANewGame) {
                                          Utils::XOROperator("[1,2]", kKey),
                                          Utils::XOROperator(R"({"IIDOnBoard":7})", kKey),
                                          Utils::XOROperator("{}", kKey)};
-  for (const std::string& damage : damages) {
-    Overwrite("data.dat", damage);
+  for (size_t i = 0; i < damages.size(); ++i) {
+    Overwrite("data.dat", damages[i]);
     Overwrite("dataBackUp.dat", backup);
     StartGame();
     EXPECT_EQ(SavedRecord().Level, 3);
     EXPECT_EQ(Store().Gold(), 777);
-    EXPECT_EQ(Contents("data.dat.damaged"), damage);
     Kill();
   }
+  for (size_t i = 0; i < damages.size(); ++i)
+    EXPECT_EQ(Contents(i == 0 ? "data.dat.damaged" : fmt::format("data.dat.{}.damaged", i + 1)), damages[i])
+        << "every damaged copy is kept";
 
   Overwrite("data.dat", "junk");
   Overwrite("dataBackUp.dat", "more junk");
   StartGame();
   EXPECT_EQ(Store().Level(), 1);
+  EXPECT_EQ(Contents(fmt::format("data.dat.{}.damaged", damages.size() + 1)), "junk");
   EXPECT_EQ(Contents("dataBackUp.dat.damaged"), "more junk");
   Store().SetGold(5);
   Restart();
@@ -129,6 +131,30 @@ TEST_F(Save, AFieldOutsideItsRangeIsBroughtIntoItAndTheInventoryOpens) {
   }
 }
 
+// Counts that the play only ever raises one at a time: a record beyond them would show a full inventory as overfull,
+// or hide milestones that a later table adds.
+TEST_F(Save, CountsBeyondWhatPlayCanReachAreBroughtBack) {
+  const struct { int day, dailyMilestones, dayAfter, dailyMilestonesAfter; } cases[] = {{999, 9, 8, 5}, {-4, -1, 1, 0}};
+  for (const auto& values : cases) {
+    size_t queued = 0;
+    StartAtLevel(3, [&](GameData& record) {
+      queued = record.ListItemInQueue.size();
+      record.IIDInInventory.clear();
+      for (int i = 0; i < 10; ++i) record.IIDInInventory.push_back(Item("1_1_1", 0, 0));
+      record.Day = values.day;
+      record.DailyMissionMilstone = values.dailyMilestones;
+    });
+    const GameData& record = Store().GetGameData();
+    EXPECT_EQ(record.IIDInInventory.size(), 3u);
+    EXPECT_EQ(record.ListItemInQueue.size(), queued + 7) << "what does not fit waits in the queue";
+    EXPECT_EQ(record.Day, values.dayAfter);
+    EXPECT_EQ(record.DailyMissionMilstone, values.dailyMilestonesAfter);
+    GoTo(kMergeScene);
+    EXPECT_EQ(driver->TextOf("BtnInventory/Count"), "3/3");
+    Quit();
+  }
+}
+
 TEST_F(Save, ABackupIsTestedBeforeItIsUsedAndTwoEmptyBoardsGetTheFirstOne) {
   StartAtLevel(3, [](GameData&) { Store().SetGold(777); });
   GameData empty = SavedRecord();
@@ -150,6 +176,63 @@ TEST_F(Save, ABackupIsTestedBeforeItIsUsedAndTwoEmptyBoardsGetTheFirstOne) {
     EXPECT_FALSE(Store().GetGameData().IIDOnBoard.empty());
     Kill();
   }
+}
+
+// The first board that rebuilds an empty one is held to the same check as the one that starts a new game.
+TEST_F(Save, AnEmptyBoardIsRebuiltFromAFirstBoardThatPassesTheCheck) {
+  StartAtLevel(3);
+  GameData empty = SavedRecord();
+  empty.IIDOnBoard.clear();
+  const size_t queued = empty.ListItemInQueue.size();
+  Quit();
+  json::Tree offBoard = json::ParseTree(ReadFile(AssetsFolder() / "tables" / "First_Board_Data.json").value());
+  for (json::Tree& item : offBoard) item["Point"] = {{"X", 40}, {"Y", 40}};
+  options.game.remoteConfig =
+      json::Dump(std::map<std::string, std::string>{{"First_Board_Data", json::DumpTree(offBoard)}});
+  Overwrite("data.dat", empty);
+  Overwrite("dataBackUp.dat", empty);
+  StartGame();
+  ExpectError("The table First_Board_Data is refused");
+  for (int launch = 0; launch < 2; ++launch) {
+    const GameData& record = Store().GetGameData();
+    ASSERT_FALSE(record.IIDOnBoard.empty());
+    EXPECT_TRUE(std::ranges::all_of(record.IIDOnBoard, [](const ItemRecord& item) { return item->Point.IsOnBoard(); }));
+    EXPECT_EQ(record.ListItemInQueue.size(), queued);
+    Warnings("");
+    Restart();
+    EXPECT_TRUE(Warnings("cannot be used").empty()) << "the rebuilt board is kept";
+  }
+}
+
+// A link that leads nowhere is no missing file: read as one, it would hand the player the backup without a word.
+TEST_F(Save, ASaveThatIsALinkToNothingOrToItselfIsKeptAsDamage) {
+  StartAtLevel(3, [](GameData&) { Store().SetGold(777); });
+  Quit();
+  const Path save = DataPath() / "data.dat";
+  const std::pair<const char*, Path> links[] = {{"data.dat.damaged", DataPath() / "gone.dat"},
+                                                {"data.dat.2.damaged", save}};
+  for (const auto& [kept, target] : links) {
+    std::filesystem::remove(save);
+    std::filesystem::create_symlink(target, save);
+    StartGame();
+    EXPECT_EQ(Store().Level(), 3);
+    EXPECT_EQ(Store().Gold(), 777);
+    EXPECT_EQ(Warnings(fmt::format("data.dat cannot be used")).size(), 1u) << kept;
+    EXPECT_EQ(std::filesystem::read_symlink(DataPath() / kept), target) << "the link itself is kept";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save)));
+    Kill();
+  }
+}
+
+// What a kill or a full disk left half written is of no use to anyone, and may be as large as the save.
+TEST_F(Save, HalfWrittenFilesLeftByAnEarlierRunAreRemoved) {
+  StartGame();
+  Quit();
+  const char* leftovers[] = {"data.dat.tmp", "store_stand_in.json.tmp", "vek_event_queues.dat.tmp", "commit.tmp",
+                             "prefs.json.new"};
+  for (const char* name : leftovers) Overwrite(name, std::string(1000, 'x'));
+  StartGame();
+  for (const char* name : leftovers) EXPECT_EQ(Contents(name), "(missing)") << name;
 }
 
 TEST_F(Save, EveryDamagedFileIsKeptAndItsLineSaysWhatTookOverWithoutItsBytes) {
@@ -184,14 +267,14 @@ TEST_F(Save, WhenSavingKeepsFailingThePlayerIsToldOnceAndPlayGoesOn) {
   StartAtLevel(3);
   auto failing = std::make_shared<bool>(true);
   DataFolder().disk.beforeStep = [failing](std::string_view) {
-    if (*failing) throw std::runtime_error("no space left on the device");
+    if (*failing) throw std::system_error(ENOSPC, std::generic_category(), "cannot write");
   };
   for (int save = 0; save < 6; ++save) {
     Store().AddGold(1);
     Store().SaveData();
     driver->Wait(5.1);
   }
-  ExpectError("no space left");
+  ExpectError("No space left");
   EXPECT_EQ(driver->TextOf("messageText"),
             "Your progress cannot be saved right now. Free some space on your device; the game keeps trying.");
   Shot("saving_fails");
@@ -205,6 +288,30 @@ TEST_F(Save, WhenSavingKeepsFailingThePlayerIsToldOnceAndPlayGoesOn) {
   Kill();
   StartGame();
   EXPECT_EQ(Store().Gold(), gold);
+}
+
+// Freeing space would not help a folder that cannot be written, nor a disk that fails.
+TEST_F(Save, TheNoticeOfFailingSavesNamesTheCause) {
+  const std::pair<int, const char*> causes[] = {
+      {EROFS, "Your progress cannot be saved: the game's data folder cannot be written to."},
+      {EACCES, "Your progress cannot be saved: the game's data folder cannot be written to."},
+      {EIO, "Your progress cannot be saved right now; the game keeps trying."}};
+  for (const auto& [error, notice] : causes) {
+    StartAtLevel(3);
+    DataFolder().disk.beforeStep = [error](std::string_view) {
+      throw std::system_error(error, std::generic_category(), "cannot write");
+    };
+    for (int save = 0; save < 3; ++save) {
+      Store().AddGold(1);
+      Store().SaveData();
+      driver->Wait(5.1);
+    }
+    ExpectError("Saving failed");
+    EXPECT_EQ(driver->TextOf("messageText"), notice) << std::strerror(error);
+    if (error == EROFS) Shot("saving_fails_read_only");
+    DataFolder().disk.beforeStep = nullptr;
+    Kill();
+  }
 }
 
 TEST_F(Save, AKillBetweenALevelChangeAndItsSaveLosesNothingEarlier) {

@@ -79,7 +79,15 @@ void FuzzGame::Relaunch(const std::function<void()>& prepare) {
   Scenes().Load(kServicesScene);
 }
 
+// Every damaged copy is kept under a name of its own, which the next copy must step past: a fuzzer's thousands would
+// slow each input down, so the copies that earlier inputs left go first.
 void FuzzGame::PutFile(const std::string& name, std::string_view bytes) const {
+  std::vector<Path> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder().Folder())) {
+    const std::string other = entry.path().filename();
+    if (other.starts_with(name) && other.ends_with(".damaged")) copies.push_back(entry.path());
+  }
+  for (const Path& copy : copies) std::filesystem::remove_all(copy);
   WriteBytes(DataFolder().Folder() / name, bytes);
 }
 

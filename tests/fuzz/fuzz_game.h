@@ -30,7 +30,8 @@ class FuzzGame {
   /// Ends the long-lived services, empties the data folder and the preferences, runs `prepare`, and starts the
   /// services again as the title does, without running a frame.
   void Relaunch(const std::function<void()>& prepare = nullptr);
-  /// Writes a file into the data folder, as an earlier run or a damaged disk might have left it.
+  /// Writes a file into the data folder, as an earlier run or a damaged disk might have left it, and removes the copies
+  /// of it that earlier inputs left aside as damaged.
   void PutFile(const std::string& name, std::string_view bytes) const;
   /// Runs frames as the game's loop does, with requests left in flight.
   void Run(int frames);

@@ -1,17 +1,27 @@
-// The remote configuration as a launch finds it: the text that the last fetch stored, then every table that the game
-// takes from it, parsed and checked, while the launch reads the record and opens the level's orders. A table that
-// parses but makes no sense must cost a logged line and the local table, never the process.
+// The reader of the remote configuration: the text that the last fetch stored, then each table in it, parsed and
+// checked against the tables that it names, as a launch takes them. A table that parses but makes no sense must cost a
+// logged line and the local table, never the process. The launch around the reader is the play tests' ground; here
+// each input costs the reader alone.
 #include "foundation/data/data_controller.h"
+#include "foundation/data/game_tables.h"
+#include "foundation/data/tables.h"
 #include "fuzz_game.h"
 #include "platform/remote_config.h"
+
+// The records of every table, for the declarations to parse into.
+#include "board/items/ingame_item_data.h"
+#include "board/items/item_data_base.h"
+#include "economy/ads/ads_settings.h"
+#include "economy/pass/event_pass_data_controller.h"
+#include "economy/store/iap_pack_helper.h"
+#include "progression/decoration/decoration_state.h"
+#include "progression/orders/daily_missions_controller.h"
 
 using namespace tavora;
 
 namespace {
 
 constexpr const char* kStoredFile = "remote_config.json";
-// Levels whose orders open from the tables: the first, one in the middle, the last, and one past it.
-constexpr int kLevels[] = {2, 13, 42, 43};
 
 /// The game's own store of remote values, made again for each input as a new launch makes it.
 class Relaunched : public RemoteConfig {
@@ -34,18 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   // The stored text is read only where a source is set; the source itself cannot be fetched, as when offline.
   static fuzz::FuzzGame fuzz(R"({"remoteConfig": "offline"})");
   static Relaunched& remote = fuzz.game.world.Provide<RemoteConfig, Relaunched>();
-  fuzz.Relaunch([&] {
-    fuzz.PutFile(kStoredFile, fuzz::Text(data, size));
-    remote.Reload();
+  static const bool launched = (fuzz.Relaunch([] { remote.Reload(); }), fuzz.RunUntilLoaded(), true);
+  (void)launched;
+  fuzz.PutFile(kStoredFile, fuzz::Text(data, size));
+  remote.Reload();
+  // A table without a remote value is the local one, which the tests check; parsing it again would find nothing.
+  tables::ForEach([](const auto& table) {
+    if (!remote.GetString(table.key).empty()) (void)Load(table, Store().Links());
   });
-  fuzz.RunUntilLoaded();
-  for (const int level : kLevels) {
-    Store().SetLevel(level);
-    Store().ReCheckGameTask();
-    (void)Store().CanLevelUp();
-    (void)Store().GetTaskLevelProgress();
-  }
-  (void)Store().CheckVersion();
-  fuzz.Run(1);
   return 0;
 }

@@ -149,6 +149,14 @@ const BadTable kBadTables[] = {
        for (json::Tree& cost : table[0]["Cost"]) cost["Value"] = "-5";
      },
      "Cost: -5 is below 0"},
+    {"MergesDownItsChain", "Item_Data", [](json::Tree& table) { RowOf(table, "ID", "2_1_2")["MergeID"] = "2_1_1"; },
+     "(2_1_2), MergeID: \"2_1_1\" is not the next level of its chain"},
+    {"MergesIntoItself", "Item_Data", [](json::Tree& table) { RowOf(table, "ID", "2_1_1")["MergeID"] = "2_1_1"; },
+     "(2_1_1), MergeID: \"2_1_1\" is not the next level of its chain"},
+    {"NoClasses", "Player_Classify_Data", [](json::Tree& table) { table.erase("adsSettingsCollection"); },
+     "adsSettingsCollection: holds 0 classes, not 7"},
+    {"SomeClasses", "Player_Classify_Data", [](json::Tree& table) { table["adsFullConditions"].erase(2); },
+     "adsFullConditions: holds 6 classes, not 7"},
     {"OffTheBoard", "First_Board_Data",
      [](json::Tree& table) {
        for (json::Tree& item : table) item["Point"] = {{"X", -1000}, {"Y", -1000}};

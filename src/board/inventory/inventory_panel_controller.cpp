@@ -15,6 +15,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/tables.h"
 #include "foundation/ui/popup.h"
 
 namespace tavora {
@@ -78,14 +79,14 @@ void InventoryPanelController::SetUpData() {
   inventoryItemControllers.clear();
   const GameData& record = Store().GetGameData();
   for (const ItemRecord& item : record.IIDInInventory) AddCell(pfItemInventory).SetUpData(item);
-  while (std::ssize(inventoryItemControllers) < std::min(record.InventorySlot, kMostSlots))
+  while (std::ssize(inventoryItemControllers) < std::min(record.InventorySlot, GameData::kMostSlots))
     AddCell(pfItemInventoryEmpty);
   buyCell = nullptr;
-  if (record.InventorySlot < kMostSlots) AddBuyCell();
+  if (record.InventorySlot < GameData::kMostSlots) AddBuyCell();
 }
 
 void InventoryPanelController::AddBuyCell() {
-  const auto prices = json::Parse<std::vector<int>>(Assets().Table("Buy_Slot"));
+  const auto prices = Load(tables::kSlotPrices);
   BuySlotCost = prices.at(Store().GetGameData().InventorySlot);
   buyCell = AddCell(pfItemInventoryBuySlot);
   buyCell->SetUpData(std::to_string(BuySlotCost));

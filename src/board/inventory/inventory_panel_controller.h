@@ -15,8 +15,6 @@ class Text;
 
 class InventoryPanelController : public Component {
  public:
-  static constexpr int kMostSlots = 32;
-
   Ref<InventoryHolder> BtnInventory;
   Template pfItemInventory, pfItemInventoryEmpty, pfItemInventoryBuySlot;
   /// The parent of the cells.

@@ -2,12 +2,11 @@
 
 #include "engine/io/preferences.h"
 #include "foundation/data/data_controller.h"
-#include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/tables.h"
 
 namespace tavora {
 namespace {
 
-constexpr int kThresholdCount = 3;
 constexpr int kFirstLevelClass = 1;
 constexpr int kFirstPayingClass = 4;
 
@@ -29,10 +28,7 @@ PlayerClassifyData Completed(PlayerClassifyData data) {
 
 PlayerClassifyController::PlayerClassifyController() : playerClassifyData(Completed({})) { keepAcrossScenes = true; }
 
-void PlayerClassifyController::LoadData() {
-  playerClassifyData =
-      Completed(FirebaseServiceController::Instance().GetPlayerClassifyData().Parse<PlayerClassifyData>());
-}
+void PlayerClassifyController::LoadData() { playerClassifyData = Completed(Load(tables::kPlayerClasses)); }
 
 int PlayerClassifyController::GetPlayerClassifyLevel() const {
   const float spend = Prefs().GetFloat(TOTAL_IAP_SPENDED);

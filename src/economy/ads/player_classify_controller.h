@@ -12,10 +12,11 @@ class PlayerClassifyController : public Singleton<PlayerClassifyController> {
   /// The preference that sums real-money spending.
   static constexpr const char* TOTAL_IAP_SPENDED = "total_spended";
   static constexpr int kClassCount = 7;
+  /// Of spending and of level, each.
+  static constexpr int kThresholdCount = 3;
 
   PlayerClassifyController();
 
-  /// What the table's arrays lack is filled with the defaults.
   void LoadData();
   int GetPlayerClassifyLevel() const;
   int GetPlayerType() const { return GetPlayerClassifyLevel() + 1; }

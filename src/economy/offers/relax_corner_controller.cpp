@@ -12,6 +12,7 @@
 #include "foundation/core/clock.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/data/tables.h"
 #include "foundation/rewards/payout.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/popup.h"
@@ -57,7 +58,7 @@ void RelaxCornerController::Open(const Template& recipe) {
   if (!FindOpenPopup<RelaxCornerController>()) Instantiate(recipe);
 }
 
-Packs RelaxCornerController::ReadLadder() { return json::Parse<Packs>(Assets().Table("relax_corner")); }
+Packs RelaxCornerController::ReadLadder() { return Load(tables::kRelaxLadder); }
 
 int RelaxCornerController::CurrentRewardIndex() { return ViewsToday(adsName); }
 

@@ -4,7 +4,7 @@
 #include "economy/store/iap_pack_helper.h"
 #include "economy/store/purchases.h"
 #include "foundation/data/data_controller.h"
-#include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/tables.h"
 
 namespace tavora {
 namespace {
@@ -21,9 +21,7 @@ void EventPassDataController::OnRegistration() {
   });
 }
 
-void EventPassDataController::LoadDefaultEventPassData() {
-  eventPassData = FirebaseServiceController::Instance().GetEventPassData().Parse(CheckPassSeason, {});
-}
+void EventPassDataController::LoadDefaultEventPassData() { eventPassData = Load(tables::kPassSeason); }
 
 int EventPassDataController::GetLevelOpenEvent() const {
   return eventPassData.level == 0 ? kDefaultOpeningLevel : eventPassData.level;
@@ -34,8 +32,7 @@ int EventPassDataController::GetTimeForLimitEvent() const {
 }
 
 void ItemEventPassDataController::LoadDefaultItemEventPassData() {
-  itemEventPassDataDefaults =
-      FirebaseServiceController::Instance().GetItemEventPassData().Parse(CheckPassLevels, Store().Links());
+  itemEventPassDataDefaults = Load(tables::kPassLevels, Store().Links());
 }
 
 }  // namespace tavora

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/assets/assets.h"
 #include "engine/io/preferences.h"
 #include "foundation/core/clock.h"
 #include "foundation/core/utils.h"
+#include "foundation/data/tables.h"
 
 namespace tavora {
 
@@ -14,7 +14,7 @@ std::optional<Pack> Packs::GetPackById(const std::string& packId) const {
   return pack ? std::optional(*pack) : std::nullopt;
 }
 
-Packs IAPPackHelper::GetPacks() { return json::Parse<Packs>(Assets().Table("IAP_Config")); }
+Packs IAPPackHelper::GetPacks() { return Load(tables::kStorePacks); }
 
 std::optional<Pack> IAPPackHelper::GetPack(const std::string& packId) { return GetPacks().GetPackById(packId); }
 

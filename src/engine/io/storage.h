@@ -13,9 +13,18 @@
 
 namespace tavora {
 
-/// A stored file that cannot be what the game wrote: larger than any it writes, or not a file at all.
+/// A stored file that cannot be what the game wrote: larger than any it writes, not a file at all, or one that cannot
+/// be read for any reason but that it is missing.
 struct DamagedFile : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+/// Why commits fail, as far as the player can do something about it.
+enum class SavingFault {
+  DiskFull,
+  /// The folder or its file system refuses writes.
+  ReadOnly,
+  Other,
 };
 
 class Storage : public System {
@@ -31,8 +40,8 @@ class Storage : public System {
   void Stage(const std::string& name, std::function<std::string()> contents);
   /// Deletes a file at once, along with anything staged for it. A failure is logged.
   void Remove(const std::string& name);
-  /// Moves a file that cannot be used aside as "<name>.damaged", with a warning that says why and what took its place.
-  /// A failure is logged.
+  /// Moves a file that cannot be used aside as "<name>.damaged", or "<name>.2.damaged" and on when that is taken, with
+  /// a warning that says why and what took its place. A link is kept as the link. A failure is logged.
   void KeepDamaged(const std::string& name, std::string_view reason, std::string_view replacement,
                    LogLevel level = LogLevel::Warning);
   /// Runs `action` once everything changed so far is safely on the disk.
@@ -42,17 +51,20 @@ class Storage : public System {
 
   Disk disk;
   Preferences prefs;
-  /// Raised once a launch, when commits keep failing, so that the player can be told that play is not being kept.
-  Event<> onSavingFails;
+  /// Raised once a launch, when commits keep failing, so that the player can be told that play is not being kept, and
+  /// why.
+  Event<SavingFault> onSavingFails;
 
  private:
   void AfterFrame() override;
   void Suspend() override { Commit(); }
   void WriteTogether(const std::map<std::string, std::string>& files);
   void FinishMarkedCommit();
+  void RemoveHalfWritten();
+  std::string FreeDamagedName(const std::string& name) const;
   void LoadPreferences();
   void MoveAsideUnlessFile(const std::string& name);
-  void NoteFailure(const std::string& reason);
+  void NoteFailure(const std::exception& error);
 
   Path folder;
   FolderLock lock;

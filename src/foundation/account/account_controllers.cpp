@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/host/sdl_rasterizer.h"
+#include "engine/io/json.h"
 #include "engine/io/storage.h"
 #include "foundation/account/login_panel_controller.h"
 #include "foundation/core/scene_controller.h"

@@ -8,11 +8,13 @@
 #include "foundation/core/global_timer.h"
 #include "foundation/core/tool_helper.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/record_check.h"
+#include "foundation/data/table_check.h"
 
 namespace tavora {
 
 struct ItemDataBase;
-struct TableLinks;
+enum class SavingFault;
 
 class DataController : public Singleton<DataController>, public ITimer {
  public:
@@ -36,8 +38,9 @@ class DataController : public Singleton<DataController>, public ITimer {
   void LoadVersiondata();
   void GetRemoteCMP();
   bool IsLoaded() const { return loaded; }
-  /// The tables that other tables name, for the check that a table passes as it enters.
-  TableLinks Links();
+  /// The tables that other tables name, for the check that a table passes as it enters. Worked out once: they point
+  /// at the store's own tables, which later loads refill in place.
+  const TableLinks& Links();
   /// False when a newer version than the installed one is out.
   bool CheckVersion() const;
 
@@ -48,6 +51,9 @@ class DataController : public Singleton<DataController>, public ITimer {
   GameData& GetGameData() { return gameData; }
   const GameData& GetGameData() const { return gameData; }
   void SetGameData(GameData record) { gameData = std::move(record); }
+  /// The record that a save file's text holds, unscrambled and brought into range as a launch reads it. Throws
+  /// `std::runtime_error` when it holds none.
+  GameData ReadRecordText(const std::string& text, const std::string& file) const;
   void CheckDataValid();
   void ResetGameDataFromBackUp();
   /// Starts a new game.
@@ -188,12 +194,14 @@ class DataController : public Singleton<DataController>, public ITimer {
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override { OnApplicationFocus(!paused); }
   void OnApplicationQuit() override { OnApplicationFocus(false); }
-  void TellThatSavingFails();
+  void TellThatSavingFails(SavingFault fault);
   std::string Encode(const GameData& record) const;
   GameData Decode(const std::string& text) const;
   /// A record that cannot be read is kept aside, and `replacement` says what takes its place.
   std::optional<GameData> ReadSaveFile(const std::string& file, std::string_view replacement);
   void ReadRecord();
+  /// What the record's counts may be, by the tables loaded.
+  RecordRanges Ranges() const;
   static std::string RecordProblem(const GameData& record);
   /// `newer` is the record that failed the test, if one was read.
   void RestoreFromBackUp(std::optional<GameData> newer);
@@ -220,6 +228,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   std::vector<ItemDataBase> ItemDataBases;
   std::vector<KeyValueMaxLevel> ListInfoMaxLevel;
   std::vector<PlayerLevelData> PlayerLevelDatas;
+  TableLinks links;
 };
 
 /// The scramble key of the save files, from the settings. Throws when it is not 9 ASCII characters.

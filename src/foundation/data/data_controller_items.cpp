@@ -8,6 +8,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/tables.h"
 #include "foundation/rewards/reward_flights.h"
 
 namespace tavora {
@@ -22,13 +23,12 @@ auto IsFreeItem(const std::string& id) {
 }  // namespace
 
 const ItemDataBase* DataController::GetItemDataBase(const std::string& ID) {
-  if (ItemDataBases.empty()) ItemDataBases = FirebaseServiceController::Instance().GetItemData().Parse(CheckItems, {});
+  if (ItemDataBases.empty()) ItemDataBases = Load(tables::kItems);
   return FindBy(ItemDataBases, &ItemDataBase::ID, ID);
 }
 
 const KeyValueMaxLevel* DataController::GetInfoMaxLevel(int ID) {
-  if (ListInfoMaxLevel.empty())
-    ListInfoMaxLevel = FirebaseServiceController::Instance().GetInfoMaxLevel().Parse(CheckChains, Links());
+  if (ListInfoMaxLevel.empty()) ListInfoMaxLevel = Load(tables::kChains, Links());
   for (const KeyValueMaxLevel& chain : ListInfoMaxLevel)
     if (ParseNumber<int>(chain.Key) == ID) return &chain;
   return nullptr;

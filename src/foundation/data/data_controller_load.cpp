@@ -16,6 +16,7 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/tables.h"
 #include "progression/decoration/decoration_data_controller.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
@@ -62,7 +63,7 @@ void DataController::OnRegistration() {
 void DataController::Start() {
   Prefs().SetInt("First_Play", 1);
   GlobalTimer::Instance().SubcribeImmortalTimer(*this);
-  DataFolder().onSavingFails.Subscribe(*this, [this] { TellThatSavingFails(); });
+  DataFolder().onSavingFails.Subscribe(*this, [this](SavingFault fault) { TellThatSavingFails(fault); });
   postDataTimeStamp = Clock::Now().local;
   interstitialCount = Prefs().GetInt("InterstitialCount");
   rewardsCount = Prefs().GetInt("RewardsCount");
@@ -89,20 +90,22 @@ void DataController::OpenRestaurant() {
   SceneController::Instance().LoadScene(kDecorationScene, false, true);
 }
 
-TableLinks DataController::Links() {
+const TableLinks& DataController::Links() {
+  if (links.items) return links;
   GetItemDataBase(item_id::kFallback);
-  return {.items = &ItemDataBases, .orders = &ListGameTasks, .pieces = LocalPieces()};
+  links = {.items = &ItemDataBases, .orders = &ListGameTasks, .pieces = LocalPieces()};
+  return links;
 }
 
 void DataController::PrepareGameData() {
-  ListGameTasks = Services().GetTaskData().Parse(CheckOrders, Links());
+  ListGameTasks = Load(tables::kOrders, Links());
   PrepareLevels();
-  DoubleBubbleConfig = Services().GetDoubleBubbleConfig().Parse(CheckBubbles, Links());
-  MilestonesDatas = Services().GetMilestonesData().Parse(CheckMilestones, Links());
-  DiscoveryList = Services().GetDiscoveryList().Parse(CheckDiscoveryList, Links());
-  DiscoveryRewards = Services().GetDiscoveryRewards().Parse(CheckDiscoveryRewards, Links());
-  newUpdateData = Services().GetNewUpdateData().Parse<NewUpdateData>();
-  itemsConfig = Services().GetShopItemConfig().Parse(CheckShopItems, Links());
+  DoubleBubbleConfig = Load(tables::kBubbles, Links());
+  MilestonesDatas = Load(tables::kMilestones, Links());
+  DiscoveryList = Load(tables::kDiscoveryList, Links());
+  DiscoveryRewards = Load(tables::kDiscoveryRewards, Links());
+  newUpdateData = Load(tables::kNewUpdate);
+  itemsConfig = Load(tables::kShopItems, Links());
   DailyTasksManager::Instance().PrepareGameData();
   EventPassDataController::Instance().LoadDefaultEventPassData();
   ItemEventPassDataController::Instance().LoadDefaultItemEventPassData();
@@ -110,11 +113,11 @@ void DataController::PrepareGameData() {
 
 // Levels name orders, so levels that had to fall back to the local table may need the local orders too.
 void DataController::PrepareLevels() {
-  PlayerLevelDatas = Services().GetLevelData().Parse(CheckLevels, Links());
-  const TableText orders = Services().GetTaskData();
+  PlayerLevelDatas = Load(tables::kLevels, Links());
+  const TableText orders = TextOf(tables::kOrders);
   if (orders.IsLocal() || LevelsFindTheirOrders()) return;
   orders.Refuse("the levels in use name orders that it lacks");
-  ListGameTasks = json::Parse<std::vector<GameTask>>(Assets().Table(orders.key));
+  ListGameTasks = LoadLocal(tables::kOrders);
 }
 
 bool DataController::LevelsFindTheirOrders() const {
@@ -146,9 +149,9 @@ void DataController::RefreshDailyFeatures() {
   if (gameData.ListDailyMission.empty()) DailyMissionsController::Instance().ReSetDailyMissions();
 }
 
-void DataController::LoadVersiondata() { version = Services().GetVersionApp().Parse<VersionApp>(); }
+void DataController::LoadVersiondata() { version = Load(tables::kVersion); }
 
-void DataController::GetRemoteCMP() { remoteCMP = Services().GetRemoteCMP().Parse<RemoteCMP>(); }
+void DataController::GetRemoteCMP() { remoteCMP = Load(tables::kConsent); }
 
 bool DataController::CheckVersion() const {
   const auto remote = Split(version.androidVersion, '.');

@@ -7,7 +7,9 @@
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
 #include "foundation/data/record_check.h"
+#include "foundation/data/tables.h"
 #include "foundation/ui/base_panel.h"
+#include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
 
 namespace tavora {
@@ -41,10 +43,13 @@ void DataController::RememberHighestLevel() {
   if (Prefs().GetInt(kHighestLevelKey, 1) < Level()) Prefs().SetInt(kHighestLevelKey, Level());
 }
 
-// Play goes on: the commits are tried again, and one that passes keeps everything since.
-void DataController::TellThatSavingFails() {
-  if (const Template notice = Assets().FindTemplate(kMessagePanelAddress))
-    MessagePanel::Spawn(notice, Tr("txt_saving_failed"));
+// Play goes on: the commits are tried again, and one that passes keeps everything since. The notice names what the
+// player could mend, since freeing space would not help a folder that refuses writes.
+void DataController::TellThatSavingFails(SavingFault fault) {
+  const char* text = fault == SavingFault::DiskFull   ? "txt_saving_failed"
+                     : fault == SavingFault::ReadOnly ? "txt_saving_failed_read_only"
+                                                      : "txt_saving_failed_other";
+  if (const Template notice = Assets().FindTemplate(kMessagePanelAddress)) MessagePanel::Spawn(notice, Tr(text));
 }
 
 void DataController::OnApplicationFocus(bool focused) {
@@ -66,15 +71,25 @@ std::optional<GameData> DataController::ReadSaveFile(const std::string& file, st
   std::string text;
   try {
     text = DataFolder().Read(file).value_or("");
-    GameData record = Decode(text);
-    if (record.Level == 0) Services().LogEvent("LevelEqual0");
-    BringIntoRange(record, file, Prefs().GetInt(kHighestLevelKey, 1));
-    return record;
+    return ReadRecordText(text, file);
   } catch (const std::runtime_error& error) {
     Services().LogErrorDeserializeData(text, error.what());
     DataFolder().KeepDamaged(file, error.what(), replacement);
     return std::nullopt;
   }
+}
+
+GameData DataController::ReadRecordText(const std::string& text, const std::string& file) const {
+  GameData record = Decode(text);
+  if (record.Level == 0) Services().LogEvent("LevelEqual0");
+  BringIntoRange(record, file, Ranges());
+  return record;
+}
+
+RecordRanges DataController::Ranges() const {
+  return {.highestLevel = Prefs().GetInt(kHighestLevelKey, 1),
+          .lastMilestone = MilestonesDatas.empty() ? 0 : MilestonesDatas.back().ID,
+          .dailyMilestones = DailyMissionsController::kMilestones};
 }
 
 void DataController::ReadRecord() {
@@ -129,7 +144,7 @@ void DataController::RestoreFromBackUp(std::optional<GameData> newer) {
   if (!newer) return ResetData();
   if (newer->IIDOnBoard.empty()) {
     LogWarning("The board of the save was empty: it starts again from the first board");
-    newer->IIDOnBoard = Services().GetFirstBoardData().Parse<ItemRecords>();
+    newer->IIDOnBoard = Load(tables::kFirstBoard, Links());
   }
   UseRecord(std::move(*newer));
 }
@@ -142,12 +157,12 @@ void DataController::UseRecord(GameData record) {
 
 void DataController::ResetData() {
   gameData = {};
-  gameData.collectibles = json::Parse<Collectibles>(Assets().Table("collectible_data")).collectibles;
+  gameData.collectibles = Load(tables::kCurrencies).collectibles;
   gameData.SaveTime = Clock::Now().local;
   StartEnergyPeriod();
-  gameData.IIDOnBoard = Services().GetFirstBoardData().Parse(CheckFirstBoard, Links());
+  gameData.IIDOnBoard = Load(tables::kFirstBoard, Links());
   if (const PlayerLevelData* first = GetPlayerLevelData(1)) gameData.CurrentTasks = first->TaskRequire;
-  gameData.ListInitItemIDs = Services().GetFirstDropsData().Parse(CheckFirstDrops, Links());
+  gameData.ListInitItemIDs = Load(tables::kFirstDrops, Links());
   ReSetListGameCurrentTasks();
   AddGem(kStartingGems);
   AddGold(kStartingGold);

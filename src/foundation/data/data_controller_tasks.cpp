@@ -5,6 +5,7 @@
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/tables.h"
 #include "foundation/ui/ui_controller.h"
 #include "progression/orders/daily_tasks_manager.h"
 #include "progression/orders/order_rules.h"
@@ -38,8 +39,7 @@ const GameTask* DataController::GetCurrentTaskData(const std::string& TaskID) co
 }
 
 const PlayerLevelData* DataController::GetPlayerLevelData(int level) {
-  if (PlayerLevelDatas.empty())
-    PlayerLevelDatas = FirebaseServiceController::Instance().GetLevelData().Parse(CheckLevels, Links());
+  if (PlayerLevelDatas.empty()) PlayerLevelDatas = Load(tables::kLevels, Links());
   return FindBy(PlayerLevelDatas, &PlayerLevelData::Level, level);
 }
 

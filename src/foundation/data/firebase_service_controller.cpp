@@ -6,6 +6,8 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/data/game_tables.h"
+#include "foundation/data/tables.h"
 
 namespace tavora {
 namespace {
@@ -14,8 +16,6 @@ namespace {
 constexpr size_t kLongestEmptyTestIds = 9;
 
 RemoteConfig& Remote() { return Service<RemoteConfig>(); }
-
-TableText LocalTable(const std::string& key) { return {key, Assets().Table(key)}; }
 
 void DeleteSaveFiles() {
   std::vector<std::string> names;
@@ -26,11 +26,6 @@ void DeleteSaveFiles() {
 }
 
 }  // namespace
-
-void TableText::Refuse(const std::string& reason) const {
-  LogError("The table {} is refused, so the local one is used: {}", key, reason);
-  if (auto* service = FirebaseServiceController::TryInstance()) service->LogErrorDeserializeData(key, reason);
-}
 
 void FirebaseServiceController::OnRegistration() {
   Remote().CheckAndFixDependencies(
@@ -52,33 +47,9 @@ void FirebaseServiceController::OnFetchCompleted(const TaskResult& fetchTask) {
   DataController::Instance().LoadData(true);
 }
 
-TableText FirebaseServiceController::Table(const std::string& key) {
-  std::string remote = Remote().GetString(key);
-  return remote.empty() ? LocalTable(key) : TableText{key, std::move(remote)};
-}
-
-TableText FirebaseServiceController::TuningTable(const std::string& key) const {
-  return isTestMode ? LocalTable(key) : Table(key);
-}
-
-TableText FirebaseServiceController::GetPlayerClassifyData() const {
-  LogInfo("{}__++__", Remote().GetString("Player_Classify_Data"));
-  return Table("Player_Classify_Data");
-}
-
-TableText FirebaseServiceController::GetNewUpdateData() const {
-  if (const std::string remote = Remote().GetString("new_update"); !remote.empty()) LogInfo("UpdateData{}", remote);
-  return Table("new_update");
-}
-
-TableText FirebaseServiceController::GetFirstBoardData() const {
-  if (!isTestMode) LogInfo(" remote: {}", Remote().GetString("First_Board_Data"));
-  return TuningTable("First_Board_Data");
-}
-
 std::vector<std::string> FirebaseServiceController::GetPlayTestIds() const {
   const bool hasRemote = Remote().GetString("test_ids").size() > kLongestEmptyTestIds;
-  return (hasRemote ? Table("test_ids") : LocalTable("test_ids")).Parse<TestIdCollection>().ids;
+  return (hasRemote ? Load(tables::kTestIds) : LoadLocal(tables::kTestIds)).ids;
 }
 
 bool FirebaseServiceController::GetEnableGiftCodeIOS() const { return Remote().GetString("EnableGiftCodeIOS") == "1"; }

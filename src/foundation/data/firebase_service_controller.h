@@ -1,52 +1,14 @@
-// The game's door to remote configuration and analytics. It fetches at launch, then starts the data load.
+// The game's door to remote configuration and analytics. It fetches at launch, then starts the data load; the tables
+// themselves are read through their declarations (tables.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/assets/assets.h"
 #include "engine/core/singleton.h"
-#include "engine/io/json.h"
-#include "foundation/data/table_check.h"
 #include "platform/remote_config.h"
 
 namespace tavora {
-
-/// "test_ids".
-struct TestIdCollection {
-  std::vector<std::string> ids;
-  JSON_FIELDS(ids)
-};
-
-/// A table's text: the remote value, or the local asset of the same key.
-struct TableText {
-  std::string key;
-  std::string text;
-
-  /// A remote text that does not parse is refused, and the local asset is used.
-  template <class T>
-  T Parse() const {
-    return Parse<T>(+[](const T&, const TableLinks&) { return TableFlaws{}; }, {});
-  }
-  /// So is a remote table that parses but fails `check` against the tables that it names. The local tables are held
-  /// to the same check by the tests.
-  template <class T>
-  T Parse(TableFlaws (*check)(const T&, const TableLinks&), const TableLinks& links) const {
-    if (IsLocal()) return json::Parse<T>(text);
-    try {
-      T table = json::Parse<T>(text);
-      const TableFlaws flaws = check(table, links);
-      if (flaws.empty()) return table;
-      Refuse(Describe(flaws));
-    } catch (const json::Error& error) {
-      Refuse(fmt::format("it does not parse: {}", error.what()));
-    }
-    return json::Parse<T>(Assets().Table(key));
-  }
-  bool IsLocal() const { return text == Assets().Table(key); }
-  /// Logs the one error line and sends the data-problem event.
-  void Refuse(const std::string& reason) const;
-};
 
 class FirebaseServiceController : public Singleton<FirebaseServiceController> {
  public:
@@ -58,29 +20,9 @@ class FirebaseServiceController : public Singleton<FirebaseServiceController> {
 
   void OnFetchCompleted(const TaskResult& fetchTask);
 
-  // Tables that always take their remote value.
-  TableText GetPlayerClassifyData() const;
-  TableText GetItemData() const { return Table("Item_Data"); }
-  TableText GetNewUpdateData() const;
-  TableText GetVersionApp() const { return Table("version_data"); }
-  TableText GetRemoteCMP() const { return Table("remote_CMP"); }
+  /// The test devices' ids: the remote list once it lists one, else the local one.
   std::vector<std::string> GetPlayTestIds() const;
   bool GetEnableGiftCodeIOS() const;
-
-  // Tables that take it outside test mode.
-  TableText GetInfoMaxLevel() const { return TuningTable("Info_Max_Level"); }
-  TableText GetTaskData() const { return TuningTable("task_data"); }
-  TableText GetLevelData() const { return TuningTable("Level_Data"); }
-  TableText GetDiscoveryList() const { return TuningTable("DiscoveryList"); }
-  TableText GetDailygameTask() const { return TuningTable("DailyTask"); }
-  TableText GetDiscoveryRewards() const { return TuningTable("DiscoveryRewards"); }
-  TableText GetMilestonesData() const { return TuningTable("Milestones_Data"); }
-  TableText GetFirstDropsData() const { return TuningTable("First_Drops_Data"); }
-  TableText GetFirstBoardData() const;
-  TableText GetDoubleBubbleConfig() const { return TuningTable("Double_Bubble_Config"); }
-  TableText GetEventPassData() const { return TuningTable("event_pass_data"); }
-  TableText GetItemEventPassData() const { return TuningTable("item_event_pass_data"); }
-  TableText GetShopItemConfig() const { return TuningTable("Shop_Item_Config"); }
 
   bool IsTestDevice() const;
 
@@ -119,8 +61,6 @@ class FirebaseServiceController : public Singleton<FirebaseServiceController> {
  private:
   void OnRegistration() override;
   void OnDependenciesChecked(DependencyStatus status);
-  static TableText Table(const std::string& key);
-  TableText TuningTable(const std::string& key) const;
 };
 
 }  // namespace tavora

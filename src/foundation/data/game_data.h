@@ -43,6 +43,8 @@ struct GameData {
   static constexpr int MAX_ENERGY_EVENT_PASS = 150;
   /// The inventory's slots in a new game, which cost nothing.
   static constexpr int kStartingSlots = 3;
+  /// The most that can be bought.
+  static constexpr int kMostSlots = 32;
 
   ItemRecords IIDOnBoard;
   ItemRecords IIDInInventory;

@@ -151,4 +151,10 @@ struct RemoteCMP {
   bool AsksForConsent() const { return type == "1"; }
 };
 
+/// "test_ids".
+struct TestIdCollection {
+  std::vector<std::string> ids;
+  JSON_FIELDS(ids)
+};
+
 }  // namespace tavora

@@ -1,17 +1,15 @@
 #include "foundation/data/record_check.h"
 
-#include <array>
-
-#include "board/inventory/inventory_panel_controller.h"
 #include "board/items/ingame_item_data.h"
 #include "engine/core/log.h"
+#include "foundation/data/board_rule.h"
 #include "foundation/data/game_data.h"
 
 namespace tavora {
 namespace {
 
 constexpr int kFewestSlots = GameData::kStartingSlots;
-constexpr int kMostSlots = InventoryPanelController::kMostSlots;
+constexpr int kMostSlots = GameData::kMostSlots;
 
 class Repairs {
  public:
@@ -21,6 +19,23 @@ class Repairs {
     const int slots = std::clamp(record.InventorySlot, kFewestSlots, kMostSlots);
     if (slots != record.InventorySlot) Warn(fmt::format("InventorySlot {} became {}", record.InventorySlot, slots));
     record.InventorySlot = slots;
+  }
+
+  // Kept sorted, so the dearest items wait in the queue, which can place them on the board.
+  void Inventory() {
+    auto& inventory = record.IIDInInventory;
+    while (std::ssize(inventory) > record.InventorySlot) {
+      Warn(fmt::format("{} went to the reward queue, since the inventory holds {} slots", inventory.back()->ID,
+                       record.InventorySlot));
+      record.ListItemInQueue.push_back(inventory.back());
+      inventory.pop_back();
+    }
+  }
+
+  // A claim raises each by one, so a value beyond the tables would hide milestones that a later table adds.
+  void Milestones(const RecordRanges& ranges) {
+    Clamp(record.Day, 1, std::max(ranges.lastMilestone + 1, 1), "Day");
+    Clamp(record.DailyMissionMilstone, 0, ranges.dailyMilestones, "DailyMissionMilstone");
   }
 
   void Level(int highestLevel) {
@@ -33,9 +48,7 @@ class Repairs {
   void Amounts() {
     for (Collectible& currency : record.collectibles)
       NotNegative(currency.amount, fmt::format("the amount of currency {}", currency.id));
-    // Today's counts: a negative one would offer a milestone that can never be claimed.
     NotNegative(record.BuyEnergyByGem, "BuyEnergyByGem");
-    NotNegative(record.DailyMissionMilstone, "DailyMissionMilstone");
     NotNegative(record.unlimitedEnergyTime, "unlimitedEnergyTime");
   }
 
@@ -46,18 +59,24 @@ class Repairs {
 
   // The queue hands each of them back to a free cell.
   void Cells() {
-    std::array<bool, Point::kColumns * Point::kRows> taken{};
+    BoardCells cells;
     std::erase_if(record.IIDOnBoard, [&](const ItemRecord& item) {
-      const Point point = item->Point;
-      if (point.IsOnBoard() && !std::exchange(taken[point.ToArrayIndex()], true)) return false;
-      Warn(fmt::format("{} at {} went to the reward queue, since {}", item->ID, point.ToString(),
-                       point.IsOnBoard() ? "another item holds that cell" : "it is off the board"));
+      const Standing standing = cells.Take(*item);
+      if (standing == Standing::Fine) return false;
+      Warn(fmt::format("{} at {} went to the reward queue, since {}", item->ID, item->Point.ToString(),
+                       standing == Standing::CellTaken ? "another item holds that cell" : "it is off the board"));
       record.ListItemInQueue.push_back(item);
       return true;
     });
   }
 
  private:
+  void Clamp(int& value, int least, int most, const char* field) {
+    const int clamped = std::clamp(value, least, most);
+    if (clamped != value) Warn(fmt::format("{} {} became {}", field, value, clamped));
+    value = clamped;
+  }
+
   void NotNegative(int& amount, const std::string& what) {
     if (amount >= 0) return;
     Warn(fmt::format("{} was {}, now 0", what, amount));
@@ -65,9 +84,8 @@ class Repairs {
   }
 
   void State(IngameItemData& item) {
-    const int state = static_cast<int>(item.ITEM_STATUS);
-    if (state >= static_cast<int>(ITEM_STATUS::NONE) && state <= static_cast<int>(ITEM_STATUS::SEAL_TO_NONE)) return;
-    Warn(fmt::format("the unknown state {} of {} became none", state, item.ID));
+    if (HasKnownState(item)) return;
+    Warn(fmt::format("the unknown state {} of {} became none", static_cast<int>(item.ITEM_STATUS), item.ID));
     item.ITEM_STATUS = ITEM_STATUS::NONE;
   }
 
@@ -79,10 +97,12 @@ class Repairs {
 
 }  // namespace
 
-void BringIntoRange(GameData& record, const std::string& file, int highestLevel) {
+void BringIntoRange(GameData& record, const std::string& file, const RecordRanges& ranges) {
   Repairs repairs(record, file);
   repairs.Slots();
-  repairs.Level(highestLevel);
+  repairs.Inventory();
+  repairs.Level(ranges.highestLevel);
+  repairs.Milestones(ranges);
   repairs.Amounts();
   repairs.States();
   repairs.Cells();

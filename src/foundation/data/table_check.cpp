@@ -5,18 +5,25 @@
 #include "board/items/ingame_item_data.h"
 #include "board/items/item_data_base.h"
 #include "board/items/item_ids.h"
+#include "economy/ads/ads_settings.h"
+#include "economy/ads/player_classify_controller.h"
 #include "economy/pass/event_pass_data_controller.h"
+#include "economy/store/iap_pack_helper.h"
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
+#include "foundation/data/board_rule.h"
+#include "foundation/data/game_data.h"
 #include "foundation/data/game_tables.h"
+#include "foundation/data/tables.h"
 #include "foundation/rewards/payout.h"
 #include "progression/decoration/decoration_state.h"
+#include "progression/orders/daily_missions_controller.h"
 
 namespace tavora {
 namespace {
 
-constexpr int kHighestStatus = static_cast<int>(ITEM_STATUS::SEAL_TO_NONE);
-constexpr const char* kPerks[] = {"UprgadeEnergy", "NewCustomer"};
+constexpr size_t kPlayerClasses = PlayerClassifyController::kClassCount;
+constexpr size_t kClassThresholds = PlayerClassifyController::kThresholdCount;
 
 /// Gathers the flaws of one table, row by row.
 class Findings {
@@ -107,9 +114,18 @@ class Findings {
 
 bool IsOpenable(int kind) { return kind == item_kind::kChest || kind == item_kind::kTimedBox; }
 
-void CheckItem(Findings& found, const ItemDataBase& item) {
+// Two equal items make one of the next level, so a result lower down its chain, or the item itself, would mint items.
+void MergeResult(Findings& found, const ItemDataBase& item, const std::vector<ItemDataBase>& items) {
+  if (item.IsMaxLevel()) return;
+  const ItemDataBase* result = FindBy(items, &ItemDataBase::ID, item.MergeID);
+  if (!result) return found.Item(item.MergeID, "MergeID");
+  found.Expect(result->ItemTypeID == item.ItemTypeID && result->ItemLevel == item.ItemLevel + 1, "MergeID",
+               fmt::format("\"{}\" is not the next level of its chain", item.MergeID));
+}
+
+void CheckItem(Findings& found, const ItemDataBase& item, const std::vector<ItemDataBase>& items) {
   found.Expect(!item.ID.empty(), "ID", "is empty");
-  found.ItemOrNone(item.MergeID, "MergeID");
+  MergeResult(found, item, items);
   if (item.DropItemLastID != item_id::kNothing) found.ItemOrNone(item.DropItemLastID, "DropItemLastID");
   found.NotNegative({{item.ItemLevel, "ItemLevel"},
                      {item.Cost, "Cost"},
@@ -144,11 +160,6 @@ std::vector<int> PieceIds(const DecorationCollection& pieces) {
   return ids;
 }
 
-template <class T>
-T Local(const char* key) {
-  return json::Parse<T>(Assets().Table(key));
-}
-
 }  // namespace
 
 std::string Describe(const TableFlaw& flaw) {
@@ -171,7 +182,7 @@ TableFlaws CheckItems(const std::vector<ItemDataBase>& items, const TableLinks& 
   for (size_t i = 0; i < items.size(); ++i) {
     found.AtRow(i, items[i].ID);
     found.Unique(ids, items[i].ID, "ID");
-    CheckItem(found, items[i]);
+    CheckItem(found, items[i], items);
   }
   return found.flaws;
 }
@@ -261,16 +272,17 @@ TableFlaws CheckFirstDrops(const std::vector<InitItemIDs>& scripts, const TableL
 TableFlaws CheckFirstBoard(const std::vector<std::shared_ptr<IngameItemData>>& items, const TableLinks& links) {
   Findings found(links);
   found.NotEmpty(items.empty(), "ID");
-  std::set<std::string> cells;
+  BoardCells cells;
   for (size_t i = 0; i < items.size(); ++i) {
     const IngameItemData& item = *items[i];
     found.AtRow(i, item.ID);
     found.Item(item.ID, "ID");
     const std::string cell = fmt::format("{}_{}", item.Point.X, item.Point.Y);
-    found.Expect(item.Point.IsOnBoard(), "Point", fmt::format("the cell {} is off the board", cell));
-    found.Unique(cells, cell, "Point");
-    const int status = static_cast<int>(item.ITEM_STATUS);
-    found.Expect(status >= 0 && status <= kHighestStatus, "ITEM_STATUS", fmt::format("{} is no status", status));
+    const Standing standing = cells.Take(item);
+    found.Expect(standing != Standing::OffTheBoard, "Point", fmt::format("the cell {} is off the board", cell));
+    found.Expect(standing != Standing::CellTaken, "Point", fmt::format("\"{}\" is listed twice", cell));
+    found.Expect(HasKnownState(item), "ITEM_STATUS",
+                 fmt::format("{} is no status", static_cast<int>(item.ITEM_STATUS)));
   }
   return found.flaws;
 }
@@ -377,31 +389,39 @@ TableFlaws CheckPieces(const DecorationCollection& pieces, const TableLinks& lin
   return found.flaws;
 }
 
-std::map<std::string, TableFlaws> CheckLocalTables() {
-  const auto items = Local<std::vector<ItemDataBase>>("Item_Data");
-  const auto orders = Local<std::vector<GameTask>>("task_data");
-  const auto pieces = Local<DecorationCollection>("decoration_data");
-  const TableLinks links{.items = &items, .orders = &orders, .pieces = PieceIds(pieces)};
-  return {
-      {"Item_Data", CheckItems(items, links)},
-      {"Info_Max_Level", CheckChains(Local<std::vector<KeyValueMaxLevel>>("Info_Max_Level"), links)},
-      {"task_data", CheckOrders(orders, links)},
-      {"DailyTask", CheckDailyOrders(Local<std::vector<DailyGameTask>>("DailyTask"), links)},
-      {"Level_Data", CheckLevels(Local<std::vector<PlayerLevelData>>("Level_Data"), links)},
-      {"Milestones_Data", CheckMilestones(Local<std::vector<MilestonesData>>("Milestones_Data"), links)},
-      {"First_Drops_Data", CheckFirstDrops(Local<std::vector<InitItemIDs>>("First_Drops_Data"), links)},
-      {"First_Board_Data",
-       CheckFirstBoard(Local<std::vector<std::shared_ptr<IngameItemData>>>("First_Board_Data"), links)},
-      {"Double_Bubble_Config", CheckBubbles(Local<DoubleBubbleConfig>("Double_Bubble_Config"), links)},
-      {"Shop_Item_Config", CheckShopItems(Local<std::vector<ShopItemConfig>>("Shop_Item_Config"), links)},
-      {"DiscoveryList", CheckDiscoveryList(Local<std::vector<std::string>>("DiscoveryList"), links)},
-      {"DiscoveryRewards", CheckDiscoveryRewards(Local<std::vector<DiscoveryReward>>("DiscoveryRewards"), links)},
-      {"event_pass_data", CheckPassSeason(Local<EventPassData>("event_pass_data"), links)},
-      {"item_event_pass_data", CheckPassLevels(Local<ItemEventPassDataDefaults>("item_event_pass_data"), links)},
-      {"decoration_data", CheckPieces(pieces, links)},
-  };
+TableFlaws CheckPlayerClasses(const PlayerClassifyData& classes, const TableLinks& links) {
+  Findings found(links);
+  // A class that the table leaves out would play on built-in defaults that no one chose.
+  for (const auto& [count, field] : {std::pair{classes.adsSettingsCollection.size(), "adsSettingsCollection"},
+                                     {classes.adsFullConditions.size(), "adsFullConditions"}})
+    found.Expect(count == kPlayerClasses, field, fmt::format("holds {} classes, not {}", count, kPlayerClasses));
+  for (const auto& [count, field] : {std::pair{classes.moneyThreshold.size(), "moneyThreshold"},
+                                     {classes.LevelThresholds.size(), "LevelThresholds"}})
+    found.Expect(count >= kClassThresholds, field, fmt::format("holds {} thresholds, not {}", count, kClassThresholds));
+  for (size_t i = 0; i < classes.adsSettingsCollection.size(); ++i) {
+    found.AtRow(i);
+    for (const AdsSetting& setting : classes.adsSettingsCollection[i].adsSettings)
+      found.NotNegative({{setting.adsQuota, "adsQuota"}, {setting.adsCooldown, "adsCooldown"}});
+  }
+  return found.flaws;
 }
 
-std::vector<int> LocalPieces() { return PieceIds(Local<DecorationCollection>("decoration_data")); }
+std::map<std::string, TableFlaws> CheckLocalTables() {
+  std::map<std::string, TableFlaws> found;
+  const auto items = LoadLocal(tables::kItems);
+  const auto orders = LoadLocal(tables::kOrders);
+  const TableLinks links{.items = &items, .orders = &orders, .pieces = LocalPieces()};
+  tables::ForEach([&](const auto& table) {
+    try {
+      const auto local = LoadLocal(table);
+      found[table.key] = table.check ? table.check(local, links) : TableFlaws{};
+    } catch (const json::Error& error) {
+      found[table.key] = {{.field = "(the text)", .problem = fmt::format("it does not parse: {}", error.what())}};
+    }
+  });
+  return found;
+}
+
+std::vector<int> LocalPieces() { return PieceIds(LoadLocal(tables::kPieces)); }
 
 }  // namespace tavora

@@ -23,6 +23,7 @@ struct DiscoveryReward;
 struct EventPassData;
 struct ItemEventPassDataDefaults;
 struct DecorationCollection;
+struct PlayerClassifyData;
 
 /// One thing wrong with a table.
 struct TableFlaw {
@@ -61,11 +62,13 @@ TableFlaws CheckDiscoveryRewards(const std::vector<DiscoveryReward>& rewards, co
 TableFlaws CheckPassSeason(const EventPassData& season, const TableLinks& links);
 TableFlaws CheckPassLevels(const ItemEventPassDataDefaults& table, const TableLinks& links);
 TableFlaws CheckPieces(const DecorationCollection& pieces, const TableLinks& links);
+TableFlaws CheckPlayerClasses(const PlayerClassifyData& classes, const TableLinks& links);
 
 /// The furniture ids of "decoration_data", which is always the local table.
 std::vector<int> LocalPieces();
 
-/// Every local table that the check knows, each against the other local tables: the flaws found, by table key.
+/// Every local table, each against the other local tables: the flaws found, by table key. A table that does not parse
+/// has one flaw that says so.
 std::map<std::string, TableFlaws> CheckLocalTables();
 
 }  // namespace tavora

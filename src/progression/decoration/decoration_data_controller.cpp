@@ -5,6 +5,7 @@
 #include "foundation/core/scene_controller.h"
 #include "foundation/data/data_controller.h"
 #include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/tables.h"
 #include "foundation/ui/top_bar_controller.h"
 #include "progression/orders/order_rules.h"
 #include "progression/orders/task_detail_panel.h"
@@ -41,7 +42,7 @@ void DecorationDataController::Start() {
 }
 
 void DecorationDataController::LoadData() {
-  dataDecorationCollection = json::Parse<DecorationCollection>(Assets().Table("decoration_data"));
+  dataDecorationCollection = Load(tables::kPieces);
   auto& states = Store().GetGameData().decorationStates;
   for (const DecorationData& row : dataDecorationCollection.decorationsCollection) {
     if (!GetDecorationState(row.id)) states.push_back(std::make_shared<DecorationState>(row));

@@ -5,6 +5,7 @@
 
 #include "engine/core/template.h"
 #include "foundation/core/global_timer.h"
+#include "progression/orders/daily_missions_controller.h"
 
 namespace tavora {
 
@@ -30,7 +31,8 @@ class DailyMissionUIItem : public Component {
 
 class DailyMissionPanelController : public Component, public ITimer, public IMessageHandle {
  public:
-  static constexpr std::array kMilestoneItems{"209_4_1", "203_7_1", "201_7_1", "205_7_1", "209_4_2"};
+  static constexpr std::array<const char*, DailyMissionsController::kMilestones> kMilestoneItems{
+      "209_4_1", "203_7_1", "201_7_1", "205_7_1", "209_4_2"};
   using MilestoneNodes = std::array<Ref<Node>, kMilestoneItems.size()>;
 
   Ref<Text> txtTimeCOuntDown;

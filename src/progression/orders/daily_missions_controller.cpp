@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/data/tables.h"
 #include "progression/orders/daily_mission_panel_controller.h"
 
 namespace tavora {
@@ -11,9 +12,7 @@ void CountMission(Mission mission) {
   DailyMissionsController::Instance().OnAddDailyMissionsDataValue(static_cast<int>(mission), 1);
 }
 
-void DailyMissionsController::OnRegistration() {
-  Datas = json::Parse<std::vector<DailyMissionsData>>(Assets().Table("DailyMissions"));
-}
+void DailyMissionsController::OnRegistration() { Datas = Load(tables::kDailyMissions); }
 
 const DailyMissionsData* DailyMissionsController::GetDailyMissionsData(int ID) const {
   return FindBy(Datas, &DailyMissionsData::ID, ID);

@@ -33,6 +33,8 @@ class DailyMissionsController : public Singleton<DailyMissionsController> {
   /// A mission's progress once its reward is taken.
   static constexpr int kClaimed = -1;
   static constexpr int kClaimsPerMilestone = 2;
+  /// The milestones of a day, each paid once.
+  static constexpr int kMilestones = 5;
 
   DailyMissionsController() { keepAcrossScenes = true; }
 

@@ -7,7 +7,7 @@
 #include "foundation/core/tool_helper.h"
 #include "foundation/core/utils.h"
 #include "foundation/data/data_controller.h"
-#include "foundation/data/firebase_service_controller.h"
+#include "foundation/data/tables.h"
 #include "progression/orders/daily_missions_controller.h"
 #include "progression/orders/new_task_ui_controller.h"
 
@@ -38,9 +38,7 @@ void RefreshBoard() {
 
 }  // namespace
 
-void DailyTasksManager::PrepareGameData() {
-  ListDailyGameTask = FirebaseServiceController::Instance().GetDailygameTask().Parse(CheckDailyOrders, Store().Links());
-}
+void DailyTasksManager::PrepareGameData() { ListDailyGameTask = Load(tables::kDailyOrders, Store().Links()); }
 
 const DailyGameTask* DailyTasksManager::GetDailyGameTaskData(const std::string& TaskID) const {
   for (const DailyGameTask& record : ListDailyGameTask)
