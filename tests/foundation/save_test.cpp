@@ -209,15 +209,19 @@ TEST_F(Save, ASaveThatIsALinkToNothingOrToItselfIsKeptAsDamage) {
   StartAtLevel(3, [](GameData&) { Store().SetGold(777); });
   Quit();
   const Path save = DataPath() / "data.dat";
-  const std::pair<const char*, Path> links[] = {{"data.dat.damaged", DataPath() / "gone.dat"},
-                                                {"data.dat.2.damaged", save}};
-  for (const auto& [kept, target] : links) {
+  const std::tuple<const char*, Path, const char*> links[] = {
+      {"data.dat.damaged", DataPath() / "gone.dat", "it is a link to nothing"},
+      {"data.dat.2.damaged", save, "it cannot be opened: Too many levels of symbolic links"}};
+  for (const auto& [kept, target, reason] : links) {
     std::filesystem::remove(save);
     std::filesystem::create_symlink(target, save);
     StartGame();
     EXPECT_EQ(Store().Level(), 3);
     EXPECT_EQ(Store().Gold(), 777);
-    EXPECT_EQ(Warnings(fmt::format("data.dat cannot be used")).size(), 1u) << kept;
+    EXPECT_EQ(Warnings(fmt::format("data.dat cannot be used ({}): it is kept as {}, and the backup took its place",
+                                   reason, kept))
+                  .size(),
+              1u);
     EXPECT_EQ(std::filesystem::read_symlink(DataPath() / kept), target) << "the link itself is kept";
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(save)));
     Kill();

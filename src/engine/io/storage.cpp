@@ -33,6 +33,7 @@ void CheckIsFile(const Path& path) {
   if (!IsPresent(path)) return;
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
+  if (error == std::errc::no_such_file_or_directory) throw DamagedFile("it is a link to nothing");
   if (error) throw DamagedFile(fmt::format("it cannot be opened: {}", error.message()));
   if (!std::filesystem::is_regular_file(status)) throw DamagedFile("it is not a file");
   if (std::filesystem::file_size(path, error) > kLargestFileBytes)
