@@ -168,7 +168,7 @@ TEST_F(ScreenShapesTest, TheTilesOfARowShowTheirNamesAtOneSize) {
   }
 }
 
-// The list of orders takes the room that a tall window adds.
+// The list of orders takes the room that a tall window adds, and no more than its rows need.
 TEST_F(ScreenShapesTest, ATallWindowShowsMoreOrdersInTheTaskList) {
   std::vector<int> fullRows;
   for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1200}}) {
@@ -182,6 +182,12 @@ TEST_F(ScreenShapesTest, ATallWindowShowsMoreOrdersInTheTaskList) {
     fullRows.push_back(full);
   }
   EXPECT_GT(fullRows[1], fullRows[0]);
+
+  // With fewer orders than it has room for, the list is as high as they are.
+  StartOn({540, 1200}, 13);
+  driver->Tap("taskBtn");
+  driver->Wait(1);
+  EXPECT_NEAR(RectOf("TaskPanel/Body/List").Size().y, RectOf("TaskPanel/Body/List/Content").Size().y, 1);
 }
 
 }  // namespace

@@ -6,20 +6,21 @@ namespace {
 // It follows the last frame's layout. A popup is still transparent in its first.
 class HugContent : public Component {
  public:
-  HugContent(Ref<Node> content, float tallest) : content(std::move(content)), tallest(tallest) {}
+  HugContent(Ref<Node> content, float least, float tallest)
+      : content(std::move(content)), least(least), tallest(tallest) {}
 
  private:
-  void LateUpdate() override { kit::SetNodeHeight(GetNode(), std::min(content->Size().y, tallest)); }
+  void LateUpdate() override { kit::SetNodeHeight(GetNode(), std::clamp(content->Size().y, least, tallest)); }
 
   Ref<Node> content;
-  float tallest;
+  float least, tallest;
 };
 
 }  // namespace
 
-kit::Part<ScrollView> HuggingList(Node& parent, std::string name, float tallest) {
-  const auto list = kit::ScrollList(parent, std::move(name), 24).Height(tallest);
-  list.With<HugContent>(list->content, tallest);
+kit::Part<ScrollView> HuggingList(Node& parent, std::string name, float tallest, float spacing, float least) {
+  const auto list = kit::ScrollList(parent, std::move(name), spacing).Height(tallest);
+  list.With<HugContent>(list->content, least, tallest);
   return list;
 }
 

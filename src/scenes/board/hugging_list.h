@@ -5,6 +5,7 @@
 
 namespace tavora {
 
-kit::Part<ScrollView> HuggingList(Node& parent, std::string name, float tallest);
+/// Never lower than `least`, for what stands in it while the list is empty.
+kit::Part<ScrollView> HuggingList(Node& parent, std::string name, float tallest, float spacing = 24, float least = 0);
 
 }  // namespace tavora

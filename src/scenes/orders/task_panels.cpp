@@ -1,6 +1,7 @@
 #include "foundation/ui/tutorial_start.h"
 #include "progression/orders/task_detail_panel.h"
 #include "progression/orders/task_panel_controller.h"
+#include "scenes/board/hugging_list.h"
 #include "scenes/kit/kit.h"
 #include "scenes/offers/offer_screens.h"
 #include "scenes/orders/order_screens.h"
@@ -11,6 +12,9 @@ namespace {
 
 // On a screen of the reference shape; a taller one shows more rows.
 constexpr float kListHeight = 1040;
+constexpr float kRowSpacing = 16;
+/// Room for the note that no order is open.
+constexpr float kEmptyListHeight = 480;
 
 Node& OpensItsChain(const kit::Part<DisplayItem>& card) {
   return kit::Tappable(card, card.Bind(&DisplayItem::OnClickInfoItem));
@@ -61,7 +65,9 @@ Node& RewardCardTemplate(Node& parent) {
 
 Node& TaskPanelTemplate(Node& parent) {
   const auto popup = kit::Popup<TaskPanelController>(parent, "TaskPanel", "txt_tasks", 1000);
-  const auto list = kit::ScrollList(popup.body, "List").Height(kListHeight + kit::ExtraScreenHeight());
+  // As high as its rows, up to what the screen allows.
+  const auto list =
+      HuggingList(popup.body, "List", kListHeight + kit::ExtraScreenHeight(), kRowSpacing, kEmptyListHeight);
   popup->TaskContent = list->content;
   const auto empty = kit::Column(list, "goEmpty").Width(760).CenterOn(kit::kCenter);
   kit::Icon(empty, "Icon", "icon_trophy", 260);

@@ -13,23 +13,34 @@ constexpr float kSameSize = 0.5f;
 constexpr float kLeastShare = 0.8f;
 }  // namespace
 
+// A row's tiles are there from its building on.
+void OneTitleSize::Start() {
+  for (const auto& tile : GetNode().Children())
+    if (Node* title = tile->Find(titleName))
+      if (Text* text = title->Get<Text>()) everyTitle.push_back(*text);
+}
+
 std::vector<Text*> OneTitleSize::Titles() const {
   std::vector<Text*> titles;
-  for (const auto& tile : GetNode().Children())
-    if (Node* title = tile->ActiveSelf() ? tile->Find(titleName) : nullptr)
-      if (Text* text = title->Get<Text>(); text && !text->GetText().empty()) titles.push_back(text);
+  for (const Ref<Text>& title : everyTitle)
+    if (title && title->GetNode().Parent()->ActiveSelf() && !title->GetText().empty()) titles.push_back(title.Get());
   return titles;
 }
 
+bool OneTitleSize::SizedForTheseTexts(const std::vector<Text*>& titles) const {
+  return std::ranges::equal(titles, sizedFor, [](const Text* title, const std::string& text) {
+    return title->GetText() == text;
+  });
+}
+
 // A change of text first puts every title back at its own size; once laid out, each shows how far it shrank, and
-// all take the smallest of those sizes.
+// all take the smallest of those sizes. A steady row costs a comparison of its texts.
 void OneTitleSize::LateUpdate() {
   const std::vector<Text*> titles = Titles();
   if (titles.empty()) return;
-  std::vector<std::string> texts;
-  for (const Text* title : titles) texts.push_back(title->GetText());
-  if (texts != sizedFor) {
-    sizedFor = std::move(texts);
+  if (!SizedForTheseTexts(titles)) {
+    sizedFor.clear();
+    for (const Text* title : titles) sizedFor.push_back(title->GetText());
     if (ownSize == 0) ownSize = titles.front()->fontSize;
     for (Text* title : titles) title->fontSize = ownSize;
     measuring = true;

@@ -19,9 +19,12 @@ class OneTitleSize : public Component {
   std::string titleName = "Title";
 
  private:
+  void Start() override;
   void LateUpdate() override;
   std::vector<Text*> Titles() const;
+  bool SizedForTheseTexts(const std::vector<Text*>& titles) const;
 
+  std::vector<Ref<Text>> everyTitle;
   /// The texts that the sizes were found for, and the titles' own size.
   std::vector<std::string> sizedFor;
   float ownSize = 0;

@@ -104,8 +104,10 @@ class BoxPlacement : public Component {
 
   /// A step that lights something in a popup talks about the popup's panel as a whole.
   static Rect WithItsPanel(const Rect& lit, const Node& screen) {
-    const Affine toScreen = screen.ToScreen().Inverse();
     Rect subject = lit;
+    // The search walks the scenes, which a frame without a popup can spare itself.
+    if (!PopupFrame::AnyOpen()) return subject;
+    const Affine toScreen = screen.ToScreen().Inverse();
     for (const PopupFrame* popup : FindAllInScenes<PopupFrame>()) {
       const Node* body = popup->GetNode().Find("Body");
       if (!body || !body->ActiveInHierarchy()) continue;
