@@ -14,11 +14,9 @@ namespace {
 constexpr const char* kLastActiveKey = "TimeStampIGLGLastActive";
 constexpr const char* kLastDeactiveKey = "TimeStampIGLGLastDeactive";
 
-double ReadStamp(const char* key) { return ParseNumber<double>(Prefs().GetString(key)).value_or(0); }
-
-double WriteStampNow(const char* key) {
-  const double now = Clock::Now().local;
-  Prefs().SetString(key, fmt::format("{}", now));
+Moment WriteStampNow(const char* key) {
+  const Moment now = Clock::Now();
+  Clock::WritePref(key, now);
   return now;
 }
 
@@ -37,14 +35,15 @@ Routine IngameLuckyGift::AppearanceLoop() {
 }
 
 void IngameLuckyGift::RestorePhase() {
-  TimeStampIGLGLastActive = ReadStamp(kLastActiveKey);
-  TimeStampIGLGLastDeactive = ReadStamp(kLastDeactiveKey);
-  if (Clock::Now().local - TimeStampIGLGLastActive < kShownSeconds) phase = Phase::Showing;
+  TimeStampIGLGLastActive = Clock::BelievePref(kLastActiveKey);
+  TimeStampIGLGLastDeactive = Clock::BelievePref(kLastDeactiveKey);
+  if (SecondsBetween(TimeStampIGLGLastActive, Clock::Now()) < kShownSeconds) phase = Phase::Showing;
   if (!HasRested()) phase = Phase::Resting;
 }
 
 bool IngameLuckyGift::HasRested() const {
-  return Clock::Now().local - TimeStampIGLGLastDeactive >= AdsController::GetAdsSettingByName(adsName).adsCooldown;
+  return SecondsBetween(TimeStampIGLGLastDeactive, Clock::Now()) >=
+         AdsController::GetAdsSettingByName(adsName).adsCooldown;
 }
 
 void IngameLuckyGift::Advance() {
@@ -58,7 +57,7 @@ void IngameLuckyGift::Advance() {
 }
 
 void IngameLuckyGift::CountDown() {
-  const int left = Utils::Saturated(kShownSeconds - (Clock::Now().local - TimeStampIGLGLastActive));
+  const int left = Utils::Saturated(kShownSeconds - SecondsBetween(TimeStampIGLGLastActive, Clock::Now()));
   MaskClock->fillAmount = 1 - static_cast<float>(left) / kShownSeconds;
   txtCoolDown->SetText(left);
   if (left > 0) return;

@@ -31,7 +31,7 @@ class IngameLuckyGift : public CharacterGift {
 
   Phase phase = Phase::Waiting;
   /// When the icon last came up, and when it last went or was tapped.
-  double TimeStampIGLGLastActive = 0, TimeStampIGLGLastDeactive = 0;
+  Moment TimeStampIGLGLastActive, TimeStampIGLGLastDeactive;
 };
 
 }  // namespace tavora

@@ -180,11 +180,11 @@ void ShopPanelController::ClosePanel() {
 }
 
 void ShopPanelController::OfferRelaxCorner() {
-  const double now = Clock::Now().local;
+  const Moment now = Clock::Now();
   if (!RelaxCornerIcon::CanShowRelaxCornerAds()) return;
-  if (now - Prefs().GetFloat(kRelaxOpenedKey) <= kSecondsBetweenRelaxOffers) return;
+  if (SecondsBetween(Clock::BelievePref(kRelaxOpenedKey), now) <= kSecondsBetweenRelaxOffers) return;
   AutomaticOffers::Open([&] {
-    Prefs().SetFloat(kRelaxOpenedKey, static_cast<float>(now));
+    Clock::WritePref(kRelaxOpenedKey, now);
     RelaxCornerController::Open(relaxCornerTemplate);
     return true;
   });

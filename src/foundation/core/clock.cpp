@@ -72,7 +72,10 @@ Moment NextNoonOrMidnight() { return NextMultipleOf(kHalfDay); }
 
 Moment ReadPref(std::string_view key, Moment fallback) {
   if (!Prefs().HasKey(key)) return fallback;
-  return {Prefs().GetFloat(key), ParseNumber<double>(Prefs().GetString(UtcKey(key))).value_or(0)};
+  // A few stamps were kept as text, in full.
+  const float number = Prefs().GetFloat(key, NAN);
+  const double local = std::isnan(number) ? ParseNumber<double>(Prefs().GetString(key)).value_or(0) : number;
+  return {local, ParseNumber<double>(Prefs().GetString(UtcKey(key))).value_or(0)};
 }
 
 void WritePref(std::string_view key, Moment moment) {

@@ -38,8 +38,8 @@ bool BelieveDay(int& day, std::string_view field);
 Moment NextMidnight();
 Moment NextNoonOrMidnight();
 
-/// A stamp kept in the preferences: the local reading as a 32-bit number under `key`, as it always was, and the UTC
-/// reading beside it in full. `fallback` when the key is absent.
+/// A stamp kept in the preferences: the local reading as a 32-bit number under `key`, as it always was (or as text, as
+/// a few were), and the UTC reading beside it in full. `fallback` when the key is absent.
 Moment ReadPref(std::string_view key, Moment fallback = {});
 void WritePref(std::string_view key, Moment moment);
 /// `ReadPref` believed, and written back when it was not.

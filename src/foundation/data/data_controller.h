@@ -220,7 +220,7 @@ class DataController : public Singleton<DataController>, public ITimer {
   GameData gameData;
   bool loaded = false;
   bool shouldPostData = false;
-  double postDataTimeStamp = 0;
+  Moment postDataTimeStamp;
   /// The item ids of the bubbles made since the launch that still live.
   std::vector<std::string> listBubbleID;
   std::vector<std::string> resumedTutorials;

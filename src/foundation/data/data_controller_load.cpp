@@ -64,7 +64,7 @@ void DataController::Start() {
   Prefs().SetInt("First_Play", 1);
   GlobalTimer::Instance().SubcribeImmortalTimer(*this);
   DataFolder().onSavingFails.Subscribe(*this, [this](SavingFault fault) { TellThatSavingFails(fault); });
-  postDataTimeStamp = Clock::Now().local;
+  postDataTimeStamp = Clock::Now();
   interstitialCount = Prefs().GetInt("InterstitialCount");
   rewardsCount = Prefs().GetInt("RewardsCount");
 }

@@ -60,10 +60,9 @@ void DataController::OnApplicationFocus(bool focused) {
 }
 
 void DataController::OnTick() {
-  const double now = Clock::Now().local;
-  if (!shouldPostData || now - postDataTimeStamp <= kSecondsBetweenPosts) return;
+  if (!shouldPostData || Clock::Since(postDataTimeStamp, "the last post") <= kSecondsBetweenPosts) return;
   shouldPostData = false;
-  postDataTimeStamp = now;
+  postDataTimeStamp = Clock::Now();
   Services().PostData();
 }
 

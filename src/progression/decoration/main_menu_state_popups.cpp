@@ -27,9 +27,8 @@ constexpr double kStarterOfferGapSeconds = 60;
 
 /// When `seconds` have passed since the time stamp kept under `key`, renews it and answers true.
 bool TakeTurn(const char* key, double seconds) {
-  const double now = Clock::Now().local;
-  if (now - ParseNumber<double>(Prefs().GetString(key)).value_or(0) < seconds) return false;
-  Prefs().SetString(key, fmt::format("{}", now));
+  if (SecondsBetween(Clock::BelievePref(key), Clock::Now()) < seconds) return false;
+  Clock::WritePref(key, Clock::Now());
   return true;
 }
 
