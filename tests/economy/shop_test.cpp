@@ -189,6 +189,18 @@ TEST_F(ShopTest, ABoxCountsAsAPurchaseWhenTheShopCloses) {
   EXPECT_FALSE(ShopPanelController::FindOpen()->actionAfterClose);
 }
 
+// A class table that leaves classes out would give every placement one view a day: it is refused for the local one.
+TEST_F(ShopTest, ARemoteClassTableWithoutItsClassesLeavesTheRefreshItsThreeViews) {
+  Start();
+  options.game.remoteConfig =
+      R"({"Player_Classify_Data":"{\"moneyThreshold\":[0.99,9.99,19.99],\"LevelThresholds\":[7,15,21]}"})";
+  Restart();
+  ExpectError("The table Player_Classify_Data is refused");
+  Open(shop_tab::kItems);
+  EXPECT_EQ(driver->TextOf("refreshQuotaLeft"), "3");
+  Shot("refresh_views_with_a_refused_class_table");
+}
+
 TEST_F(ShopTest, AVideoSlotRolledAnewWhileItsVideoPlaysPaysItsOwnItemAndLeavesTheNewStock) {
   SetTable("Shop_Item_Config", kOneOfEach);
   Start();
