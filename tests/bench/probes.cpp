@@ -307,32 +307,6 @@ void MeasureIdle(WindowedGame& game, const std::string& screen) {
   Print("floor_idle_processor", (ProcessorSeconds() - before) / SecondsSince(start));
 }
 
-// Only steps a screen, for a profiler to count what its frames cost. Valgrind cannot run the graphics driver's
-// compiled code, and counts all threads while one is in the function named, so:
-//   GALLIUM_DRIVER=softpipe valgrind --tool=callgrind --collect-atstart=no --separate-threads=yes \
-//     --toggle-collect='*CountedSteps*' tavora-bench --probe steps-board --data DIR
-// and the main thread's file has the frames' own work under World::Step and Renderer::PaintAfter.
-[[gnu::noinline]] void CountedSteps(WindowedGame& game) {
-  for (int frame = 0; frame < kFramesPerRound; ++frame) game.Step();
-}
-
-void StepScreen(WindowedGame& game) {
-  game.Run(kSettleSeconds);
-  CountedSteps(game);
-}
-
-void StepBoard(const Path& data) {
-  WindowedGame game(data);
-  OpenBoard(game);
-  StepScreen(game);
-}
-
-void StepRestaurant(const Path& data) {
-  WindowedGame game(data);
-  game.Arrive();
-  StepScreen(game);
-}
-
 void MeasureIdleBoard(const Path& data) {
   WindowedGame game(data);
   OpenBoard(game);
@@ -496,8 +470,6 @@ void RunProbe(const std::string& name, const Path& data) {
   if (name == "frame") return MeasureBoardFrame(data);
   if (name == "restaurant-frame") return MeasureRestaurantFrame(data);
   if (name == "idle-board") return MeasureIdleBoard(data);
-  if (name == "steps-board") return StepBoard(data);
-  if (name == "steps-restaurant") return StepRestaurant(data);
   if (name == "idle-restaurant") return MeasureIdleRestaurant(data);
   if (name == "finished") return MeasureFinishedGame(data);
   if (name == "first-frame") return MeasureFirstFrame(data);
