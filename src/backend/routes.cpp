@@ -34,7 +34,7 @@ Reply GetTime(Call& call) { return TextReply(std::to_string(vek::ToTicks(call.ut
 /// ids are all that could come again.
 constexpr size_t kRememberedEventIds = 2000;
 
-/// An event without an id, from an older client, always counts.
+/// An event or a session time without an id, from an older client, always counts.
 bool IsNewEvent(Player& player, const std::string& eventId) {
   if (eventId.empty()) return true;
   std::vector<std::string>& recent = player.recentEventIds;
@@ -51,8 +51,10 @@ Reply CountEvents(Call& call) {
   return Acknowledged();
 }
 
+// A client keeps a session time until it is answered, so one whose answer was lost comes again with its id.
 Reply AddSessionTime(Call& call) {
-  call.player->secondsPlayed += ParseNumber<unsigned>(call.request.Query("duration")).value();
+  const unsigned seconds = ParseNumber<unsigned>(call.request.Query("duration")).value();
+  if (IsNewEvent(*call.player, call.request.Query("reportId"))) call.player->secondsPlayed += seconds;
   return Acknowledged();
 }
 

@@ -256,6 +256,13 @@ void RunBench() {
   rows.push_back({"memory: after 200 scene switches, vs. after 10", MiB(late), MiB(early), Times(late / early), "1.02x",
                   late / early <= 1.02});
 
+  Figures queued = bench.Probe("queued-events", "board");
+  const double empty = queued["queue_empty_frame"], leaving = queued["queue_leaving_frame"];
+  rows.push_back({fmt::format("frame: 10,000 events queued and leaving, vs. none (the first {})",
+                              Milliseconds(queued["queue_leaving_first_frame"])),
+                  Milliseconds(leaving), Milliseconds(empty), Times(leaving / empty), "1.20x",
+                  leaving / empty <= 1.20});
+
   PrintTable(rows);
   std::printf(
       "Allocations are those made by operator new on the main thread between the start of a frame and its "

@@ -1,6 +1,7 @@
 #include "bench/probes.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "app/game.h"
 #include "bench/allocation_count.h"
@@ -15,6 +16,8 @@
 #include "foundation/data/data_controller.h"
 #include "platform/analytics.h"
 #include "progression/decoration/decoration_data_controller.h"
+#include "sdk/analytics/vek_analytics.h"
+#include "sdk/core/domain_helper.h"
 #include "support/driver.h"
 #include "support/play_state.h"
 
@@ -32,6 +35,11 @@ constexpr double kPanelSeconds = 2;
 constexpr int kSwitchesEarly = 10, kSwitchesLate = 200;
 // Scene switches wait for real time, which a coarser step passes sooner.
 constexpr double kSwitchStepSeconds = 1.0 / 20;
+// As many as the analytics queue holds, and how long each of their frames is measured.
+constexpr int kQueuedEvents = 10'000;
+constexpr double kQueueSeconds = 5;
+constexpr double kLeavingSeconds = 2;
+constexpr const char* kUnreachableHost = "http://127.0.0.1:1";
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -300,6 +308,53 @@ void MeasurePanel(const Path& data, const std::string& panel) {
   Print(("panel_" + panel + "_steady").c_str(), Median(steady));
 }
 
+// The analytics events that the game's own back-end has counted, by what it keeps in the data folder.
+std::int64_t EventsArrived() {
+  const auto text = ReadFile(DataFolder().Folder() / "backend_state.json");
+  std::int64_t count = 0;
+  if (!text) return count;
+  for (const json::Tree& player : json::ParseTree(*text).value("players", json::Tree::object()))
+    count += player.value("events", json::Tree::object()).value("bench_event", std::int64_t{0});
+  return count;
+}
+
+// The board's frames, one analytics event logged in each, while 10,000 events that an unreachable server kept queued
+// leave, against the same frames with none queued.
+void MeasureQueuedEvents(const Path& data) {
+  WindowedGame game(data);
+  game.Arrive();
+  game.Tap("goBtnPlay");
+  game.RunUntil([] { return IsShowing(kMergeScene); }, "opened the board");
+  game.Run(kSettleSeconds);
+  int logged = 0;
+  const auto frame = [&] {
+    vek::VekAnalytics::LogEvent("bench_event", {{"i", logged++}});
+    return WindowedGame::Total(game.Step());
+  };
+  const auto frames = [&](double seconds) {
+    std::vector<double> times;
+    for (double passed = 0; passed < seconds; passed += kFrameSeconds) times.push_back(frame());
+    return times;
+  };
+  Print("queue_empty_frame", Median(frames(kQueueSeconds)));
+
+  const std::string analytics = vek::Domains().domainAnalytic;
+  vek::Domains().domainAnalytic = kUnreachableHost;
+  for (int event = 0; event < kQueuedEvents; ++event) vek::VekAnalytics::LogEvent("bench_event", {{"i", logged++}});
+  frames(kSettleSeconds);
+  vek::Domains().domainAnalytic = analytics;
+  // Once the back-off after the failures has passed, the first batch arrives.
+  const std::int64_t arrived = EventsArrived();
+  for (double waited = 0; EventsArrived() == arrived; waited += kFrameSeconds) {
+    if (waited > kArrivalLimit) throw std::runtime_error("the queued events never left");
+    frame();
+  }
+  Print("queue_leaving_first_frame", frame());
+  const std::vector<double> leaving = frames(kLeavingSeconds);
+  Print("queue_leaving_frame", Median(leaving));
+  Print("queue_left", static_cast<double>(EventsArrived() - arrived));
+}
+
 // The resident memory after some scene switches, and after many.
 void MeasureSwitches(const Path& data) {
   WindowedGame game(data);
@@ -326,6 +381,7 @@ void RunProbe(const std::string& name, const Path& data) {
   if (name == "first-frame") return MeasureFirstFrame(data);
   if (name == "playable") return MeasurePlayable(data);
   if (name == "switches") return MeasureSwitches(data);
+  if (name == "queued-events") return MeasureQueuedEvents(data);
   for (const char* panel : {"shop", "pass", "skin"})
     if (name == std::string("panel-") + panel) return MeasurePanel(data, panel);
   throw std::runtime_error("no such probe: " + name);

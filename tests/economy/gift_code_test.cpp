@@ -1,6 +1,7 @@
 #include "scenes/store/gift_code.h"
 
 #include "economy/giftcode/gift_code_panel.h"
+#include "engine/io/storage.h"
 #include "foundation/core/resource_helper.h"
 #include "foundation/rewards/reward_panel_controller.h"
 #include "support/game_fixture.h"
@@ -108,7 +109,8 @@ TEST_F(GiftCode, ACodeAlreadyWaitingIsNotSentAgainAndItsGiftIsPaidOnce) {
   EXPECT_EQ(FindAllInScenes<RewardPanelController>().size(), 1u);
 }
 
-// Each code keeps its own attempt, so a second code does not cost an interrupted first its gift.
+// Each code keeps its own attempt, so a second code does not cost an interrupted first its gift, and the next start
+// asks for both again by itself.
 TEST_F(GiftCode, EachWaitingCodeKeepsItsAttemptThroughAKill) {
   OpenPanel();
   for (const char* code : {"WELCOME", "FRESHBREAD"}) {
@@ -117,17 +119,41 @@ TEST_F(GiftCode, EachWaitingCodeKeepsItsAttemptThroughAKill) {
     other->OnClickRedeem();
   }
   driver->Frame();
-  Kill();
-  StartGame();
   const auto attempts = json::Parse<std::map<std::string, std::string>>(Prefs().GetString("pending_gift_attempts"));
   EXPECT_THAT(attempts, testing::ElementsAre(testing::Key("FRESHBREAD"), testing::Key("WELCOME")));
-  goldBefore = Store().Gold();
+  Kill();
+  StartGame();
+  ASSERT_TRUE(driver->WaitUntil([&] { return !Prefs().HasKey("pending_gift_attempts"); }, 5));
+  EXPECT_EQ(Store().Gold(), goldBefore + 200);
+  driver->Wait(1);
   panel = Instantiate<GiftCodePanel>(GiftCodePanelTemplate);
   driver->Wait(0.5);
   Redeem("WELCOME");
-  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("RewardPanel") || driver->Find("failState"); }));
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("failState"); }));
   EXPECT_EQ(Store().Gold(), goldBefore + 200);
-  EXPECT_EQ(Prefs().GetString("pending_gift_attempts").find("WELCOME"), std::string::npos);
+}
+
+// The back-end has spent the code, and the game dies before the save keeps the gift.
+TEST_F(GiftCode, AGiftThatTheSaveDidNotKeepIsPaidAtTheNextStartWithoutTypingTheCode) {
+  OpenPanel();
+  panel->inputField->SetText("WELCOME");
+  panel->OnClickRedeem();
+  driver->Frame();
+  DataFolder().disk.beforeStep = [](std::string_view) { throw std::runtime_error("the disk is cut off"); };
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("RewardPanel"); }));
+  driver->TakeErrors();
+  Kill();
+
+  StartGame();
+  ASSERT_TRUE(driver->WaitUntil([&] { return driver->Find("RewardPanel"); }, 10));
+  driver->Wait(0.5);
+  Shot("gift_paid_at_start");
+  EXPECT_EQ(Store().Gold(), goldBefore + 200);
+  EXPECT_FALSE(Prefs().HasKey("pending_gift_attempts"));
+  Kill();
+  StartGame();
+  driver->Wait(5);
+  EXPECT_EQ(Store().Gold(), goldBefore + 200);
 }
 
 TEST_F(GiftCode, FailsWithAMessageWhileTheBackEndIsAway) {

@@ -4,6 +4,7 @@
 #include "sdk/analytics/vek_analytics.h"
 #include "sdk/core/constants.h"
 #include "sdk/sdk_fixture.h"
+#include "sdk/wire/message_pack.h"
 #include "sdk/wire/ticks.h"
 
 namespace tavora::vek {
@@ -142,6 +143,22 @@ TEST_F(AnalyticsTest, AKilledGameLosesOnlyTheEventsThatNoBatchHadFilled) {
   EXPECT_EQ(server.Counted("n"), 25);
 }
 
+TEST_F(AnalyticsTest, QueuesThatAnEarlierVersionKeptWholeArriveAndMoveToPages) {
+  EventBatch batch(12, EventItem{"n"});
+  for (size_t i = 0; i < batch.size(); ++i) batch[i].eventId = fmt::format("old-{}", i);
+  std::filesystem::create_directories(DataPath());
+  Disk().Write(DataPath() / "vek_event_queues.dat",
+               PackMessage(StoredEventQueues{.sendNow = {EventItem{"funnel_log", {}, "old-now"}}, .batch = batch}));
+  StartCore();
+  Settle();
+  EXPECT_FALSE(std::filesystem::exists(DataPath() / "vek_event_queues.dat"));
+  Kill();
+  LogIn();
+  Drain();
+  EXPECT_EQ(server.Counted("n"), 12);
+  EXPECT_EQ(server.Counted("funnel_log"), 1);
+}
+
 TEST_F(AnalyticsTest, ASilentServerDelaysNeitherFramesNorQuitting) {
   const RawServer silent(std::nullopt);
   LogIn();
@@ -177,6 +194,21 @@ TEST_F(AnalyticsTest, TheWebPlayerSendsFromFramesAndNeverDrains) {
   driver->Wait(1);
   Drain();
   EXPECT_THAT(BatchSizes(), UnorderedElementsAre(2, 10));
+}
+
+TEST_F(AnalyticsTest, BothPlatformsSendWhatWaitsInBatchesOfTheSameSizes) {
+  for (const Platform platform : {Platform::Desktop, Platform::WebPlayer}) {
+    StartCore(platform);
+    const size_t before = server.Batches().size();
+    for (int i = 0; i < 25; ++i) VekAnalytics::LogEvent("funnel_log");
+    for (int i = 0; i < 20; ++i) VekAnalytics::LogEvent("n");
+    Core().Init();
+    driver->Wait(1);
+    std::vector<size_t> sizes = BatchSizes();
+    sizes.erase(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_THAT(sizes, UnorderedElementsAre(25, 10, 10)) << static_cast<int>(platform);
+    Kill();
+  }
 }
 
 TEST_F(AnalyticsTest, TypedEventsCarryTheirParametersAndDurations) {
@@ -241,28 +273,21 @@ TEST_F(AnalyticsTest, AnAdvertisementThatDoesNotPauseLeavesTheNextPauseOrdinary)
   EXPECT_THAT(SessionReports(), ElementsAre("10 True", "1 False"));
 }
 
-TEST_F(AnalyticsTest, TheFirstSessionIsSpentOnlyByAReportThatArrives) {
+TEST_F(AnalyticsTest, TheFirstSessionIsTheFirstReportThatLeavesAndItIsSpentOnlyOnceItArrives) {
   StartCore();
   driver->Wait(3);
   Quit();
   EXPECT_THAT(SessionReports(), ElementsAre());
+  server.FailFirst(kSessionTimePath, 2, {500});
   LogIn();
-  server.Answer(kSessionTimePath, {500});
   driver->Wait(2);
   driver->Away(10);
-  // The report of the pause may still be on its way: the server must have refused it before it answers again.
-  const auto reports = [&](size_t count) {
-    return driver->WaitUntil([&] { return SessionReports().size() == count; }, 5);
-  };
-  ASSERT_TRUE(reports(1));
-  server.Intercept(nullptr);
-  driver->Wait(4);
+  driver->Wait(60);
   driver->Away(10);
-  ASSERT_TRUE(reports(2));
   driver->Wait(1);
   driver->Away(10);
-  ASSERT_TRUE(reports(3));
-  EXPECT_THAT(SessionReports(), ElementsAre("2 True", "4 True", "1 False"));
+  EXPECT_THAT(SessionReports(), ElementsAre("3 True", "3 True", "3 True", "2 False", "60 False", "1 False"));
+  EXPECT_EQ(server.Player().secondsPlayed, 66);
 }
 
 TEST_F(AnalyticsTest, ALevelIsTimedFromItsFirstStartAcrossOrdersAndLaunches) {

@@ -34,6 +34,7 @@ TEST_F(AppsTest, AGiftCodeWorksOnceEvenAcrossRestarts) {
   EXPECT_EQ(Redeem("cake"), R"(gift: {"Items":[]})");
   server.Restart();
   EXPECT_EQ(Redeem("CAKE"), "401 Unauthorized");
+  driver->Wait(1);
   EXPECT_EQ(Redeem("CAKE"), "3 You have already used this gift code");
   EXPECT_FALSE(Core().IsNewUser());
 }
@@ -88,7 +89,7 @@ TEST_F(AppsTest, GiftCodeFailuresEndInACodeAndAMessage) {
   EXPECT_EQ(Calls(), "500 Server error!");
 }
 
-TEST_F(AppsTest, OnlyTheLastHeldPropertiesAreSent) {
+TEST_F(AppsTest, HeldPropertiesAreMergedByName) {
   StartCore();
   VekUser::SetUserProperties(PropertyMap{{"lang", "FR"}});
   VekUser::SetUserProperties(PropertyMap{{"name", "a|b"}, {"scene", "c|d"}, {"stars", 3}});
@@ -96,10 +97,10 @@ TEST_F(AppsTest, OnlyTheLastHeldPropertiesAreSent) {
   Settle();
   ExpectError("Invalid character in a|b");
   ASSERT_EQ(server.Requests(kSetPropertiesPath).size(), 1u);
-  EXPECT_EQ(server.Requests(kSetPropertiesPath)[0].body, R"({"scene":"c|d","stars":3})");
+  EXPECT_EQ(server.Requests(kSetPropertiesPath)[0].body, R"({"lang":"FR","scene":"c|d","stars":3})");
 
   VekUser::GetProperties({PropertyPreset::scene, PropertyPreset::lang}, Note(""), NoteError());
-  EXPECT_EQ(Calls(), R"({"data":{"scene":"c|d"}})");
+  EXPECT_EQ(Calls(), R"({"data":{"lang":"FR","scene":"c|d"}})");
   const auto noteStars = [&](const UserProperties& properties) { calls += properties.data->at("stars").dump(); };
   VekUser::GetProperties(noteStars, NoteError());
   EXPECT_EQ(Calls(), "3");

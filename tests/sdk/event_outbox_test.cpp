@@ -56,16 +56,49 @@ TEST(EventOutbox, BeyondItsBoundDropsTheOldestThatIsNotOutAndSaysHowMany) {
   EXPECT_EQ(queue.Next(1, 1).at(0).eventId, "p-5");
 }
 
+/// What a save writes: the pages that changed, as they are now.
+std::vector<StoredEventPage> ChangedPages(EventOutbox& queue, const EventOutbox::Changes& changes) {
+  std::vector<StoredEventPage> pages;
+  for (const std::int64_t page : changes.changedPages) pages.push_back(queue.Page(page));
+  return pages;
+}
+
 TEST(EventOutbox, ARestoredRunGoesFirstWithinTheBound) {
   EventOutbox earlier("a");
   PushNumbered(earlier, 2);
+  const EventOutbox::Changes changes = earlier.TakeChanges();
   EventOutbox later("b");
   PushNumbered(later, 1);
-  later.Restore(earlier.Snapshot());
+  later.Restore(changes.index, ChangedPages(earlier, changes));
   EXPECT_THAT(Ids(later.Next(1, 5)), ElementsAre("a-0", "a-1", "b-0"));
   EXPECT_EQ(later.Unsaved(), 1u);
-  EXPECT_EQ(later.Snapshot().events.size(), 3u);
+  later.TakeChanges();
   EXPECT_EQ(later.Unsaved(), 0u);
+}
+
+// A save costs what changed: an accepted batch moves the index and empties whole pages, a push changes the last page.
+TEST(EventOutbox, ASaveWritesOnlyThePagesThatChanged) {
+  EventOutbox queue("p");
+  PushNumbered(queue, 250);
+  EXPECT_THAT(queue.TakeChanges().changedPages, ElementsAre(0, 1, 2));
+  queue.Next(1, 120);
+  queue.Accepted();
+  PushNumbered(queue, 1);
+  EventOutbox::Changes changes = queue.TakeChanges();
+  EXPECT_THAT(changes.changedPages, ElementsAre(2));
+  EXPECT_THAT(changes.emptiedPages, ElementsAre(0));
+  EXPECT_EQ(changes.index.head, 120);
+  EXPECT_EQ(changes.index.next, 251);
+
+  // What the pages on the disk hold, past the index's head, is the queue.
+  const std::vector<StoredEventPage> pages{queue.Page(1), queue.Page(2)};
+  EXPECT_EQ(pages[0].events.size(), 80u);
+  EventOutbox restored("q");
+  restored.Restore(changes.index, pages);
+  EXPECT_EQ(restored.Count(), 131u);
+  EXPECT_EQ(restored.Next(1, 1).at(0).eventId, "p-120");
+  PushNumbered(restored, 1);
+  EXPECT_THAT(restored.TakeChanges().changedPages, ElementsAre(2));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "platform/java_bridge.h"
+#include "sdk/analytics/vek_analytics.h"
+#include "sdk/apps/vek_user.h"
 #include "sdk/sdk_fixture.h"
 #include "sdk/wire/message_pack.h"
 #include "sdk/wire/ticks.h"
 
 namespace tavora::vek {
 namespace {
+
+using testing::ElementsAre;
 
 class LoginTest : public SdkTest {
  protected:
@@ -115,6 +119,40 @@ TEST_F(LoginTest, ABadConfigurationIsTheDefaultAndALateOneIsFlat) {
   EXPECT_EQ(Fetch(R"({"data":"d","enableLogError":true,"eventTypes":{"x":0}})").data, "d");
   EXPECT_TRUE(Core().EnableLogError());
   EXPECT_FALSE(Core().EventTypes().contains("x"));
+}
+
+TEST_F(LoginTest, TheConfigurationIsAskedForAgainUntilItArrives) {
+  StartCore();
+  server.GoAway();
+  std::vector<std::string> received;
+  Core().GetConfig([&](const ConfigResponse& config) { received.push_back(config.data); });
+  driver->Wait(30);
+  EXPECT_THAT(received, ElementsAre(""));
+  server.Restart();
+  server.Answer("/api/config", {.body = R"({"data":"d","eventTypes":{"x":"SendNow"}})"});
+  const size_t asked = server.Requests("/api/config").size();
+  driver->Wait(70);
+  EXPECT_THAT(received, ElementsAre("", "d"));
+  EXPECT_TRUE(Core().EventTypes().contains("x"));
+  driver->Wait(60);
+  EXPECT_EQ(server.Requests("/api/config").size(), asked + 1);
+}
+
+// Whatever refuses the token, from the main thread or from a sender's, the new logins wait as failed ones do.
+TEST_F(LoginTest, ARefusedTokenCostsAFewLoginsAMinute) {
+  for (const char* path : {kSetPropertiesPath, kBatchPath}) {
+    LogIn();
+    server.Answer(path, {401});
+    const size_t before = Logins();
+    for (int second = 0; second < 60; ++second) {
+      VekUser::SetUserProperties(PropertyMap{{"lang", second}});
+      for (int i = 0; i < 10; ++i) VekAnalytics::LogEvent("n");
+      driver->Wait(1);
+    }
+    EXPECT_LE(Logins() - before, 8u) << path;
+    server.Intercept(nullptr);
+    Kill();
+  }
 }
 
 TEST_F(LoginTest, TheAttributionIdIsAskedForSixTimesAtMost) {

@@ -93,9 +93,10 @@ TEST_F(PipelineTest, TheTokenGoesToNoInsecureOrOtherHost) {
 }
 
 TEST_F(PipelineTest, ARefusedTokenLogsInAgain) {
-  LogIn();
+  LogInWithShortWaits();
   EXPECT_EQ(OutcomeOf({401}), "401 Unauthorized");
   EXPECT_EQ(OutcomeOf({401}, true), "");
+  Settle();
   EXPECT_EQ(server.Requests(kLoginPath).size(), 3u);
   EXPECT_TRUE(Core().IsLoggedIn());
 
@@ -108,12 +109,13 @@ TEST_F(PipelineTest, ARefusedTokenLogsInAgain) {
   });
   Settle();
   EXPECT_EQ(calls, 1);
+  Settle();
   EXPECT_EQ(server.Requests(kLoginPath).size(), 4u);
   EXPECT_TRUE(Core().IsLoggedIn());
 }
 
 TEST_F(PipelineTest, ABackgroundRefusalLogsInAgainAtMostEveryFiveSeconds) {
-  LogIn();
+  LogInWithShortWaits();
   server.Answer("/probe", {401});
   int failures = 0;
   const auto refusedAfter = [&](double seconds) {

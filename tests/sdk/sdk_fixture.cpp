@@ -84,6 +84,21 @@ std::int64_t TestServer::Counted(const std::string& name) const {
   return count;
 }
 
+backend::Player TestServer::Player() const {
+  const auto text = ReadFile(dataFolder / backend::Backend::kStateFile);
+  const auto players = json::Parse<backend::State>(text.value_or("{}")).players;
+  if (players.size() != 1) throw std::runtime_error(fmt::format("{} players have logged in", players.size()));
+  return players.begin()->second;
+}
+
+void TestServer::FailFirst(const std::string& path, int count, backend::Reply reply) {
+  Intercept([=, failed = 0](const backend::Request& request) mutable -> std::optional<backend::Reply> {
+    if (!request.target.starts_with(path) || failed >= count) return std::nullopt;
+    ++failed;
+    return reply;
+  });
+}
+
 RawServer::RawServer(std::optional<std::string> bytes) : listener(socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -118,6 +133,15 @@ void SdkTest::StartCore(Platform platform) {
 
 void SdkTest::LogIn(Platform platform) {
   StartCore(platform);
+  Core().Init();
+  Settle();
+  ASSERT_TRUE(Core().IsLoggedIn());
+}
+
+void SdkTest::LogInWithShortWaits() {
+  StartCore();
+  Core().retryFirstSeconds = 0.02;
+  Core().retryLongestSeconds = 0.02;
   Core().Init();
   Settle();
   ASSERT_TRUE(Core().IsLoggedIn());

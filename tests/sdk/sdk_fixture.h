@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "backend/backend.h"
+#include "backend/records.h"
 #include "engine/host/device.h"
 #include "sdk/core/vek_core.h"
 #include "support/driver_fixture.h"
@@ -37,6 +38,10 @@ class TestServer {
   std::vector<EventItem> Events(const std::string& name) const;
   /// The events of that name that the back-end has counted, each id once.
   std::int64_t Counted(const std::string& name) const;
+  /// What the back-end keeps for the one player that has logged in.
+  backend::Player Player() const;
+  /// Fails the first `count` requests whose path begins so, as `reply`.
+  void FailFirst(const std::string& path, int count, backend::Reply reply);
 
   /// Moves the back-end's clock.
   std::atomic<int> secondsPassed = 0;
@@ -77,6 +82,8 @@ class SdkTest : public DriverTest {
   /// A new world with a core object that has not logged in.
   void StartCore(Platform platform = Platform::Desktop);
   void LogIn(Platform platform = Platform::Desktop);
+  /// With new logins a few frames apart, for tests of what starts them.
+  void LogInWithShortWaits();
   VekCore& Core() { return VekCore::Instance(); }
   /// Lets what is in flight arrive, and its callbacks run.
   void Settle() { driver->Wait(0.05); }

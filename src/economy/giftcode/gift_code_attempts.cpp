@@ -2,8 +2,15 @@
 
 #include <map>
 
+#include "economy/giftcode/gift_code_panel.h"
+#include "economy/store/grant_reward_items.h"
 #include "engine/engine.h"
+#include "engine/io/storage.h"
 #include "foundation/data/data_controller.h"
+#include "foundation/rewards/payout.h"
+#include "foundation/rewards/reward_panel_controller.h"
+#include "sdk/bridge/api_controller.h"
+#include "sdk/wire/app_models.h"
 
 namespace tavora::gift_code {
 namespace {
@@ -40,7 +47,59 @@ struct Waiting {
   std::map<std::string, std::vector<Ref<GiftCodePanel>>> panels;
 };
 
+bool IsPayable(const KeyValue& reward) {
+  return ParseNumber<int>(reward.Value).value_or(-1) >= 0 &&
+         (CurrencyOfKey(reward.Key) || Store().GetItemDataBase(reward.Key));
+}
+
+Pack PayableGift(const std::string& answer) {
+  LogInfo("strPack: {}", answer);
+  const Pack pack = json::Parse<Pack>(answer);
+  if (pack.Items.empty() || !std::ranges::all_of(pack.Items, IsPayable))
+    throw std::runtime_error("the gift cannot be paid");
+  return pack;
+}
+
+void PayGift(const Pack& pack, const Template& rewardPanel) {
+  GrantRewardItems(pack.Items, {.tag = "gift", .postData = true});
+  // The gift is paid, so nothing from here on may count as a failure to redeem it.
+  Guarded("showing a gift", [&] { RewardPanelController::Spawn(rewardPanel, pack); });
+}
+
+// The back-end has looked at the code and will not pay this attempt: asking again cannot help.
+bool IsRefusal(std::int64_t failure) {
+  using vek::GiftCodeResult;
+  return failure == GiftCodeResult::kOtherReason || failure == GiftCodeResult::kUnknownCode ||
+         failure == GiftCodeResult::kUsedCode;
+}
+
 }  // namespace
+
+void Pay(const std::string& answer, const Template& rewardPanel) { PayGift(PayableGift(answer), rewardPanel); }
+
+void Redeem(const std::string& code, const Ref<GiftCodePanel>& panel, const Template& rewardPanel) {
+  if (!Await(code, panel)) return;
+  // The gift and the end of its attempt are saved together.
+  const auto accepted = [code, rewardPanel](const std::string& answer) {
+    const Pack pack = PayableGift(answer);
+    EndAttempt(code);
+    PayGift(pack, rewardPanel);
+    for (const auto& waiting : TakeWaiting(code)) waiting->OnClickClose();
+  };
+  const auto refused = [code](std::int64_t failure, const std::string& message) {
+    LogInfo("gift code refused ({}): {}", failure, message);
+    if (IsRefusal(failure)) EndAttempt(code);
+    for (const auto& waiting : TakeWaiting(code)) waiting->OnRedeemFailed(failure);
+  };
+  // The attempt is on the disk before the back-end can spend the code, and a code asked for again goes on with it.
+  DataFolder().AfterCommit([code, attempt = AttemptOf(code), accepted, refused] {
+    APIController::Instance().CheckGiftCode(code, accepted, refused, attempt);
+  });
+}
+
+void AskAgainForUnpaid() {
+  for (const auto& [code, attempt] : Stored()) Redeem(code, {}, Assets().FindTemplate(kRewardPanelAddress));
+}
 
 std::string AttemptOf(const std::string& code) {
   Attempts attempts = Stored();

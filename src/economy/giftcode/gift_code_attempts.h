@@ -7,12 +7,23 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/core/template.h"
 
 namespace tavora {
 
 class GiftCodePanel;
 
 namespace gift_code {
+
+/// Sends the code with its attempt once the attempt is on the disk, unless the code already waits for its answer;
+/// then pays the gift, shown with `rewardPanel`, and answers the panels that wait for it. `panel` may be null.
+void Redeem(const std::string& code, const Ref<GiftCodePanel>& panel, const Template& rewardPanel);
+/// Asks again for each gift whose attempt the save holds, as each login can: one that the back-end paid just before
+/// the game died arrives without the player typing its code again, and the back-end pays a code once whatever the
+/// number of its attempt's asks.
+void AskAgainForUnpaid();
+/// Throws, with nothing paid, unless the answer is a pack whose every entry can be paid.
+void Pay(const std::string& answer, const Template& rewardPanel);
 
 /// The code's attempt; one is begun when it has none, and reaches the disk with the next commit.
 std::string AttemptOf(const std::string& code);

@@ -1,14 +1,9 @@
 #include "economy/giftcode/gift_code_panel.h"
 
 #include "economy/giftcode/gift_code_attempts.h"
-#include "economy/store/grant_reward_items.h"
 #include "engine/core/state_machine.h"
 #include "engine/engine.h"
-#include "engine/io/storage.h"
 #include "foundation/core/audio_controller.h"
-#include "foundation/data/data_controller.h"
-#include "foundation/rewards/payout.h"
-#include "foundation/rewards/reward_panel_controller.h"
 #include "foundation/ui/popup.h"
 #include "sdk/apps/validator_gift_code.h"
 #include "sdk/bridge/api_controller.h"
@@ -18,11 +13,6 @@ namespace tavora {
 namespace {
 
 constexpr size_t kShortestCode = 4;
-
-bool IsPayable(const KeyValue& reward) {
-  return ParseNumber<int>(reward.Value).value_or(-1) >= 0 &&
-         (CurrencyOfKey(reward.Key) || Store().GetItemDataBase(reward.Key));
-}
 
 // As the back-end compares codes.
 std::string Normalised(std::string_view code) {
@@ -54,20 +44,6 @@ const char* KeyOfFailure(std::int64_t code) {
   }
 }
 
-Pack PayableGift(const std::string& answer) {
-  LogInfo("strPack: {}", answer);
-  const Pack pack = json::Parse<Pack>(answer);
-  if (pack.Items.empty() || !std::ranges::all_of(pack.Items, IsPayable))
-    throw std::runtime_error("the gift cannot be paid");
-  return pack;
-}
-
-void PayGift(const Pack& pack, const Template& rewardPanel) {
-  GrantRewardItems(pack.Items, {.tag = "gift", .postData = true});
-  // The gift is paid, so nothing from here on may count as a failure to redeem it.
-  Guarded("showing a gift", [&] { RewardPanelController::Spawn(rewardPanel, pack); });
-}
-
 }  // namespace
 
 void GiftCodePanel::Update() {
@@ -86,25 +62,11 @@ void GiftCodePanel::OnClickRedeem() {
     return APIController::Instance().CheckGiftCode(code, nullptr, refused, "");
   }
   // A code already waiting for its answer is not sent again: this panel waits for that answer too.
-  if (!gift_code::Await(code, self)) return;
-  const auto accepted = [code, rewardPanel = rewardPanelTemplate](const std::string& answer) {
-    const Pack pack = PayableGift(answer);
-    gift_code::EndAttempt(code);
-    PayGift(pack, rewardPanel);
-    for (const auto& panel : gift_code::TakeWaiting(code)) panel->OnClickClose();
-  };
-  const auto refused = [code](std::int64_t failure, const std::string& message) {
-    LogInfo("gift code refused ({}): {}", failure, message);
-    for (const auto& panel : gift_code::TakeWaiting(code)) panel->OnRedeemFailed(failure);
-  };
-  // The attempt is on the disk before the back-end can spend the code, and a code asked for again goes on with it.
-  DataFolder().AfterCommit([code, attempt = gift_code::AttemptOf(code), accepted, refused] {
-    APIController::Instance().CheckGiftCode(code, accepted, refused, attempt);
-  });
+  gift_code::Redeem(code, self, rewardPanelTemplate);
 }
 
 void GiftCodePanel::OnRedeemSuccess(const std::string& answer) {
-  PayGift(PayableGift(answer), rewardPanelTemplate);
+  gift_code::Pay(answer, rewardPanelTemplate);
   OnClickClose();
 }
 

@@ -192,21 +192,17 @@ void VekAnalytics::TimePlayRealTimeLog(float timePlay) {
   LogEvent("time_play_realtime_log", {{"duration", seconds}});
 }
 
-void VekAnalytics::SessionTimeLog(bool isNewUser) {
+void VekAnalytics::SessionTimeLog() {
   const int duration = VekSessionTime::GetDuration();
   VekCoreBase* core = VekCoreBase::GetInstance();
   if (duration <= 0 || !core) return;
-  const bool isFirstReport = isNewUser && VekSessionTime::IsFirstSessionTime();
-  // A report that does not arrive, such as one made while logged out, leaves the first session to the next one.
-  const auto spend = [isFirstReport](const std::string&) {
-    if (isFirstReport) VekSessionTime::SpendFirstSessionTime();
-  };
-  core->Send(core->Get(LogSessionTimeUrl(duration, isFirstReport)), SuccessCallback<std::string>(spend));
+  core->AddSessionTime(duration);
 }
 
-std::string VekAnalytics::LogSessionTimeUrl(int duration, bool isFirstSessionTime) {
-  return ApiUrl(Domains().domainSessionTime, "/api/analytic/log/sessiontime?duration={0}&isFirstSessionTime={1}",
-                duration, std::string(isFirstSessionTime ? "True" : "False"));
+std::string VekAnalytics::LogSessionTimeUrl(int duration, bool isFirstSessionTime, const std::string& reportId) {
+  return ApiUrl(Domains().domainSessionTime,
+                "/api/analytic/log/sessiontime?duration={0}&isFirstSessionTime={1}&reportId={2}", duration,
+                std::string(isFirstSessionTime ? "True" : "False"), reportId);
 }
 
 }  // namespace tavora::vek

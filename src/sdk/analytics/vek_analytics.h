@@ -49,9 +49,10 @@ class VekAnalytics {
 
   static EventRoutes InitEventType();
   static void TimePlayRealTimeLog(float timePlay);
-  /// A request of its own and not an event. It closes the session.
-  static void SessionTimeLog(bool isNewUser);
-  static std::string LogSessionTimeUrl(int duration, bool isFirstSessionTime);
+  /// A report of its own and not an event, kept until the server has it. It closes the session.
+  static void SessionTimeLog();
+  /// The server counts the report of each id once.
+  static std::string LogSessionTimeUrl(int duration, bool isFirstSessionTime, const std::string& reportId);
 };
 
 }  // namespace tavora::vek

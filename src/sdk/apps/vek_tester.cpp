@@ -10,7 +10,7 @@ void VekTester::SendAppInfo(AppInfo appInfo) {
   if (!core) return;
   appInfo.packageName = core->GetLoginInfo().pkName;
   appInfo.keyhash = Utils::GetKeyhash();
-  core->Send(core->Post(ApiUrl(Domains().domainVek, "/api/tester/check/appinfo"), appInfo));
+  core->AddTesterReport(ISerializableObject(appInfo).ToJson());
 }
 
 }  // namespace tavora::vek

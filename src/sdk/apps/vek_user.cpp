@@ -1,16 +1,7 @@
 #include "sdk/apps/vek_user.h"
 
-#include "sdk/core/utils.h"
-
 namespace tavora::vek {
 namespace {
-
-struct HeldProperties {
-  std::optional<PropertyMap> queueParams;
-  RoutineHandle waiting;
-};
-
-bool CanSend(const VekCoreBase& core) { return core.IsLoggedIn() && Utils::IsOnline(); }
 
 bool Accept(const std::string& name, const json::Tree& value) {
   if (name.empty()) {
@@ -30,36 +21,16 @@ bool Accept(const std::string& name, const json::Tree& value) {
 void VekUser::SetUserProperties(const PropertyMap& properties) {
   VekCoreBase* core = VekCoreBase::GetInstance();
   if (!core) return;
-  if (CanSend(*core)) return core->Send(ToRequestInfo(properties));
-  auto& held = WorldState<HeldProperties>();
-  held.queueParams.emplace(properties);
-  if (!held.waiting.Running()) held.waiting = core->StartRoutine(IEDelaySetProperty(core));
+  PropertyMap accepted;
+  for (const auto& [name, value] : properties)
+    if (Accept(name, value)) accepted[name] = value;
+  core->AddUserProperties(accepted);
 }
 
 void VekUser::SetUserProperties(const std::vector<Property>& properties) {
   PropertyMap map;
   for (const Property& property : properties) map[NameOf(property.name)] = property.value;
   SetUserProperties(map);
-}
-
-Routine VekUser::IEDelaySetProperty(VekCoreBase* core) {
-  auto& held = WorldState<HeldProperties>();
-  // Another map may be held back while one is on its way.
-  while (held.queueParams) {
-    while (!CanSend(*core)) co_await NextFrame();
-    Routine send = core->SendRequest<std::string>(ToRequestInfo(*held.queueParams), nullptr, nullptr, true);
-    held.queueParams.reset();
-    co_await send;
-  }
-}
-
-RequestInfo VekUser::ToRequestInfo(const PropertyMap& properties) {
-  json::Tree body = json::Tree::object();
-  for (const auto& [name, value] : properties)
-    if (Accept(name, value)) body[name] = value;
-  RequestInfo requestInfo(ApiUrl(Domains().domainVek, "/api/user/set"), "POST");
-  requestInfo.SetBodyRaw(json::DumpTree(body));
-  return requestInfo;
 }
 
 void VekUser::GetProperties(const std::vector<PropertyPreset>& fields, TextCallback onSuccess,

@@ -9,7 +9,7 @@ namespace tavora::vek {
 /// Without a core object, nothing happens and no callback is called.
 class VekUser {
  public:
-  /// While logged out or offline, only the last map is kept, and it is sent once that has passed.
+  /// Merged by name with those that have not yet arrived, and kept until the server has them, also across runs.
   static void SetUserProperties(const PropertyMap& properties);
   static void SetUserProperties(const std::vector<Property>& properties);
 
@@ -19,10 +19,6 @@ class VekUser {
   static void GetProperties(std::function<void(const UserProperties&)> onSuccess, ErrorCallback errorCallBack);
   /// A failure calls nothing.
   static void GetInviteCount(std::function<void(int)> onComplete);
-
- private:
-  static RequestInfo ToRequestInfo(const PropertyMap& properties);
-  static Routine IEDelaySetProperty(VekCoreBase* core);
 };
 
 }  // namespace tavora::vek

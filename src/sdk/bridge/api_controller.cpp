@@ -1,6 +1,7 @@
 #include "sdk/bridge/api_controller.h"
 
 #include "economy/ads/player_classify_controller.h"
+#include "economy/giftcode/gift_code_attempts.h"
 #include "engine/io/settings.h"
 #include "foundation/data/data_controller.h"
 #include "platform/ad_mediation.h"
@@ -72,6 +73,8 @@ void APIController::Start() {
   } else {
     BecomeInstance();
     GetNode().KeepAcrossScenes();
+    // A gift that the back-end paid and the save did not keep comes back at the next start.
+    vek::VekCoreBase::Events().OnLoginSuccess.Subscribe(*this, [] { gift_code::AskAgainForUnpaid(); });
   }
   VekCore::Instance().GetConfig(HandOverIds);
 }

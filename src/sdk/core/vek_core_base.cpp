@@ -38,6 +38,7 @@ void VekCoreBase::Awake() {
   Domains().SetDomain(environment);
   World::Current().AddSystem(senders);
   LoadEventQueues();
+  LoadReports();
 }
 
 void VekCoreBase::Start() {
@@ -48,6 +49,7 @@ void VekCoreBase::Update() {
   frameTime = DateTime::Now();
   LoginWhenDue();
   PumpEventQueues();
+  PumpReports();
   for (unsteppedSeconds += Time().delta; unsteppedSeconds >= kFixedStepSeconds; unsteppedSeconds -= kFixedStepSeconds)
     FixedUpdate(kFixedStepSeconds);
 }
@@ -68,16 +70,17 @@ void VekCoreBase::OnApplicationPause(bool paused) {
     OnResume();
     return SendActiveScene();
   }
-  VekAnalytics::SessionTimeLog(isNewUser);
+  VekAnalytics::SessionTimeLog();
   SendOffScene();
   DrainEventQueues();
 }
 
 void VekCoreBase::OnApplicationQuit() {
   for (VekDuration* timer : AllTimers()) timer->OnAppQuit();
-  VekAnalytics::SessionTimeLog(isNewUser);
+  VekAnalytics::SessionTimeLog();
   SendOffScene();
   SendEventQueuesAtExit();
+  SendReportsAtExit();
 }
 
 Routine VekCoreBase::CountSeconds() {
@@ -117,9 +120,10 @@ void VekCoreBase::SendActiveScene() {
 
 void VekCoreBase::SendOffScene() { SetUserProperty(PropertyPreset::scene, ""); }
 
+// A configuration that arrives after the default one hands the function over again; the tries already planned serve.
 void VekCoreBase::SetFunctionGetAdjustId(std::function<std::string()> function) {
   GetAdjustIdFunc = std::move(function);
-  ScheduleGetAdjustId();
+  if (!adjustScheduled) ScheduleGetAdjustId();
 }
 
 std::string VekCoreBase::GetAdjustId() const {
@@ -129,7 +133,11 @@ std::string VekCoreBase::GetAdjustId() const {
 }
 
 void VekCoreBase::ScheduleGetAdjustId() {
-  Invoke(Seconds(adjustInvokeTime), [this] { InvokeGetAdjustId(); });
+  adjustScheduled = true;
+  Invoke(Seconds(adjustInvokeTime), [this] {
+    adjustScheduled = false;
+    InvokeGetAdjustId();
+  });
 }
 
 void VekCoreBase::InvokeGetAdjustId() {

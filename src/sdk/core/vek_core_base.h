@@ -11,6 +11,7 @@
 #include "sdk/core/backoff.h"
 #include "sdk/core/domain_helper.h"
 #include "sdk/core/event_outbox.h"
+#include "sdk/core/report_outbox.h"
 #include "sdk/core/request_resolver.h"
 #include "sdk/core/response_resolver.h"
 #include "sdk/core/sender_pool.h"
@@ -74,7 +75,8 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
 
   // Configuration and login.
   void SetEnvironment(Environment value);
-  /// `onSuccess` gets the default response when the fetch fails. Offline, the fetch waits for the network.
+  /// Offline, the fetch waits for the network. `onSuccess` gets the default response when the fetch fails, and the
+  /// configuration when a later try, after the back-off, brings it.
   virtual void GetConfig(ConfigCallback onSuccess, const std::string& deviceId = "");
   /// Starts a new session.
   virtual void Init();
@@ -160,6 +162,13 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   void AddLogRequestToQueue(EventItem event);
   void AddLogRequestNowToQueue(EventItem event);
 
+  // Reports that are not events, each kept until the server accepts it.
+  /// Merged by name with those that wait.
+  void AddUserProperties(const PropertyMap& properties);
+  /// Seconds of play. The first report of a new user's play that leaves says that it is the first session.
+  void AddSessionTime(int seconds);
+  void AddTesterReport(std::string body);
+
   // Safe on any thread.
   void Log(const std::string& message) const;
   void LogWarning(const std::string& message) const;
@@ -208,11 +217,12 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   void Quietly(const Action& action) const;
 
   // vek_core_base_login.cpp
+  Routine FetchConfig(RequestInfo requestInfo, ConfigCallback onSuccess, bool flat, int fetch);
   ConfigResponse ApplyConfig(const std::string& text);
-  Routine GetConfigWhenOnline(RequestInfo requestInfo, ConfigCallback onSuccess);
+  ConfigResponse ApplyFlatConfig(const std::string& text);
   /// Does nothing while a login is out or waits for its back-off.
   void Login();
-  /// Counts a failure, and logs in once its back-off has passed.
+  /// Counts a failure, a refused token among them, and logs in once its back-off has passed.
   void LoginLater();
   void LoginWhenDue();
   Routine SendLogin();
@@ -240,6 +250,8 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
     EventOutbox sendNow;
   };
   static std::shared_ptr<EventQueues> MakeEventQueues();
+  /// New for each run, so that ids made in different runs differ.
+  static std::string MakeIdPrefix();
   enum class Flush { FullBatches, Everything };
   bool MaySendEvents() const;
   /// Each frame: starts what may leave, and stages the queues when enough has changed.
@@ -250,13 +262,36 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   /// What the queues still hold, which a pause has not sent before the application quits. It stays queued, and the
   /// server counts each event once if it arrives again.
   void SendEventQueuesAtExit();
+  /// The events of one request: the fewest worth one, and the most that one carries.
+  struct BatchLimits {
+    size_t least;
+    size_t most;
+  };
+  static BatchLimits LimitsOf(Flush flush);
   void StartSending(EventOutbox& queue, Flush flush);
-  BackgroundTask SendFromThread(EventOutbox& queue, Flush flush);
-  Routine SendFromFrames(EventOutbox& queue, Flush flush);
+  BackgroundTask SendFromThread(EventOutbox& queue, RequestInfo request, EventBatch batch);
+  Routine SendFromFrames(EventOutbox& queue, RequestInfo request);
+  /// On the thread that carried the batch.
+  void Answered(EventOutbox& queue, bool arrived);
   /// Takes in what the sends that have finished said: the back-off, and whether the file is behind.
   void NoteSendOutcomes();
   void LoadEventQueues();
+  void LoadEventPages(EventOutbox& queue, const char* name, const StoredEventIndex& index);
+  void RemoveStrayEventPages(const char* name, std::int64_t first, std::int64_t last);
+  void LoadWholeEventQueues();
   void SaveEventQueues();
+  void StageEventPages(EventOutbox& queue, const char* name, const EventOutbox::Changes& changes);
+
+  // vek_core_base_reports.cpp
+  /// Stages the reports and sends the next one.
+  void KeepReports();
+  bool IsFirstSession() const;
+  void PumpReports();
+  Routine SendReport(KeptReport report);
+  RequestInfo RequestOf(const KeptReport& report) const;
+  void SendReportsAtExit();
+  void LoadReports();
+  void SaveReports();
 
   Environment environment = Environment::Production;
   RequestContentType requestContentType = RequestContentType::Json;
@@ -267,17 +302,25 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   /// Real time, from which a failed login may be tried again.
   std::optional<double> loginDue;
   Backoff loginBackoff;
+  /// Real time of the last login, until the session has lasted long enough to end the logins' back-off.
+  std::optional<double> sessionSince;
   Backoff sendBackoff;
   double sendDue = 0;
+  ReportOutbox reports{MakeIdPrefix()};
+  Backoff reportBackoff;
+  double reportDue = 0;
   std::string userId;
   bool isTest = false;
   bool isNewUser = false;
   bool isAllowTracking = false;
   bool enableLogError = false;
+  /// Configuration fetches begun; only the last goes on.
+  int configFetches = 0;
   double DiffSecondWithServer = 0;
 
   std::function<std::string()> GetAdjustIdFunc;
   int retryAdjustCount = 0;
+  bool adjustScheduled = false;
   AppInfo appInfo;
 
   int timeCount = 0;

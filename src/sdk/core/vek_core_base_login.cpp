@@ -11,18 +11,16 @@ namespace tavora::vek {
 namespace {
 
 constexpr double kNetworkCheckSeconds = 2;
+/// A session that has gone this long without its token being refused ends the failures in a row of the logins.
+constexpr double kSteadySessionSeconds = 60;
 // The server's clock corrects a device's that is off by minutes or hours. A reply further away than this carries no
 // clock at all, and following it would date every later event in another century.
 constexpr double kMostTrustedClockGapSeconds = 24 * 60 * 60;
 
-/// All that a fetch which had to wait for the network takes from the reply.
+/// All that a fetch which had to wait for the network reads in the reply.
 struct FlatConfigResponse : ConfigResponse {
   JSON_FIELDS(environment, data, enableLogError)
 };
-
-ErrorCallback AnswerWithDefault(ConfigCallback onSuccess) {
-  return [onSuccess = std::move(onSuccess)](std::int64_t, const std::string&) { onSuccess({}); };
-}
 
 void ReplaceIfPositive(int& tunable, int value) {
   if (value > 0) tunable = value;
@@ -56,10 +54,24 @@ void VekCoreBase::GetConfig(ConfigCallback onSuccess, const std::string& deviceI
   if (!deviceId.empty()) loginInfo->deviceId = deviceId;
   RequestInfo requestInfo = Get(ApiUrl(Domains().GetConfigUrl(), "?appId={0}&deviceId={1}&platform={2}",
                                        loginInfo->appId, loginInfo->deviceId, loginInfo->os));
-  if (!Utils::IsOnline()) return void(StartRoutine(GetConfigWhenOnline(std::move(requestInfo), onSuccess)));
-  Send(
-      std::move(requestInfo), [this, onSuccess](const std::string& text) { onSuccess(ApplyConfig(text)); },
-      AnswerWithDefault(onSuccess), false);
+  StartRoutine(FetchConfig(std::move(requestInfo), std::move(onSuccess), !Utils::IsOnline(), ++configFetches));
+}
+
+// Until a reply comes, with the caller holding the default response from the first failure on. A newer fetch ends
+// this one.
+Routine VekCoreBase::FetchConfig(RequestInfo requestInfo, ConfigCallback onSuccess, bool flat, int fetch) {
+  Backoff backoff(retryFirstSeconds, retryLongestSeconds, std::hash<std::string>{}(loginInfo->deviceId));
+  for (bool toldDefault = false; fetch == configFetches;) {
+    while (!Utils::IsOnline()) co_await RealSeconds(kNetworkCheckSeconds);
+    std::optional<std::string> reply;
+    Routine send = SendRequest<std::string>(
+        requestInfo, [&reply](const std::string& text) { reply = text; }, nullptr, false);
+    co_await send;
+    if (fetch != configFetches) co_return;
+    if (reply) co_return onSuccess(flat ? ApplyFlatConfig(*reply) : ApplyConfig(*reply));
+    if (!std::exchange(toldDefault, true)) onSuccess({});
+    co_await RealSeconds(backoff.Fail());
+  }
 }
 
 ConfigResponse VekCoreBase::ApplyConfig(const std::string& text) {
@@ -75,13 +87,11 @@ ConfigResponse VekCoreBase::ApplyConfig(const std::string& text) {
   }
 }
 
-Routine VekCoreBase::GetConfigWhenOnline(RequestInfo requestInfo, ConfigCallback onSuccess) {
-  while (!Utils::IsOnline()) co_await RealSeconds(kNetworkCheckSeconds);
-  const auto onReply = [this, onSuccess](const std::optional<FlatConfigResponse>& config) {
-    if (config) enableLogError = config->enableLogError;
-    onSuccess(config.value_or(FlatConfigResponse{}));
-  };
-  Send<FlatConfigResponse>(std::move(requestInfo), onReply, AnswerWithDefault(onSuccess), false);
+// A fetch that had to wait for the network takes only this from the reply.
+ConfigResponse VekCoreBase::ApplyFlatConfig(const std::string& text) {
+  const auto config = VekSerializer::Deserialize<FlatConfigResponse>(text, GetResolver());
+  if (config) enableLogError = config->enableLogError;
+  return config.value_or(FlatConfigResponse{});
 }
 
 const LoginInfo& VekCoreBase::GetLoginInfo() {
@@ -107,6 +117,7 @@ void VekCoreBase::Init(LoginInfo info) {
   const std::uint64_t seed = std::hash<std::string>{}(loginInfo->deviceId);
   loginBackoff = Backoff(retryFirstSeconds, retryLongestSeconds, seed);
   sendBackoff = Backoff(retryFirstSeconds, retryLongestSeconds, ~seed);
+  reportBackoff = Backoff(retryFirstSeconds, retryLongestSeconds, seed + 1);
   loginDue.reset();
   Login();
 }
@@ -124,9 +135,15 @@ void VekCoreBase::LoginLater() {
   if (!loginDue) loginDue = Time().realNow + loginBackoff.Fail();
 }
 
-// Also where a refusal that a background send met becomes a new login, which the back-off paces like any other.
+// Also where a refusal that a background send met becomes a new login, which the back-off paces like any other. The
+// back-off starts again only once a session has lasted without a refusal: a server that refuses each token soon after
+// the login would otherwise get a new login for each refused request.
 void VekCoreBase::LoginWhenDue() {
-  if (shouldRelogin.exchange(false)) Login();
+  if (sessionSince && IsLoggedIn() && Time().realNow - *sessionSince >= kSteadySessionSeconds) {
+    loginBackoff.Succeed();
+    sessionSince.reset();
+  }
+  if (shouldRelogin.exchange(false)) LoginLater();
   if (!loginDue || Time().realNow < *loginDue) return;
   loginDue.reset();
   Login();
@@ -150,7 +167,9 @@ void VekCoreBase::ProcessLoginInfo(const std::optional<LoginResponse>& loginResp
     if (!loginResponse) throw std::runtime_error("the login reply is missing");
     if (WithoutBlanks(loginResponse->accessToken).empty()) return LoginLater();
     AdoptSession(*loginResponse);
-    loginBackoff.Succeed();
+    // A refusal of the old token, met while this login was out, asks for nothing more.
+    loginDue.reset();
+    sessionSince = Time().realNow;
     Quietly([this] { events.OnLoginSuccess(); });
     Quietly([this] { SendAppInfo(); });
     SendEventQueueNow();

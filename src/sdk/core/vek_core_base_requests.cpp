@@ -55,7 +55,7 @@ void VekCoreBase::SettleFailure(const Exchange& exchange, const HttpResponse& re
   if (response.status == status::kUnauthorized) {
     if (!exchange.form) Fail(exchange, response.status, "Unauthorized");
     vekToken.Set("");
-    return Login();
+    return LoginLater();
   }
   if (response.status == status::kMaintenance && !exchange.form) {
     vekToken.Set("");

@@ -34,7 +34,26 @@ struct EventItem {
 
 using EventBatch = std::vector<EventItem>;
 
-/// The analytics queues as the data folder keeps them between runs.
+/// The events of one page of an analytics queue in the data folder, each with its place in the queue.
+struct StoredEventPage {
+  std::vector<std::int64_t> sequence;
+  EventBatch events;
+};
+
+/// Where an analytics queue begins and ends in its pages, and how many events its bound dropped unreported.
+struct StoredEventIndex {
+  std::int64_t head = 0;
+  std::int64_t next = 0;
+  std::int64_t dropped = 0;
+};
+
+/// The indices of both analytics queues.
+struct StoredEventIndices {
+  StoredEventIndex sendNow;
+  StoredEventIndex batch;
+};
+
+/// The analytics queues as earlier versions kept them between runs, whole in one file.
 struct StoredEventQueues {
   EventBatch sendNow;
   std::int64_t droppedSendNow = 0;

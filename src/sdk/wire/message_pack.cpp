@@ -54,6 +54,18 @@ struct StoredEventQueuesFormatter : Symmetric<StoredEventQueuesFormatter> {
   static auto Fields(auto& r) { return std::tie(r.sendNow, r.droppedSendNow, r.batch, r.droppedBatch); }
 };
 
+struct StoredEventPageFormatter : Symmetric<StoredEventPageFormatter> {
+  static auto Fields(auto& r) { return std::tie(r.sequence, r.events); }
+};
+
+struct StoredEventIndexFormatter : Symmetric<StoredEventIndexFormatter> {
+  static auto Fields(auto& r) { return std::tie(r.head, r.next, r.dropped); }
+};
+
+struct StoredEventIndicesFormatter : Symmetric<StoredEventIndicesFormatter> {
+  static auto Fields(auto& r) { return std::tie(r.sendNow, r.batch); }
+};
+
 struct MailBoxItemFormatter : Symmetric<MailBoxItemFormatter> {
   static auto Fields(auto& r) { return std::tie(r.id, r.title, r.body, r.type, r.reward, r.link, r.createdAt); }
 };
@@ -71,6 +83,12 @@ template <>
 struct GeneratedResolver<EventItem> : EventItemFormatter {};
 template <>
 struct GeneratedResolver<StoredEventQueues> : StoredEventQueuesFormatter {};
+template <>
+struct GeneratedResolver<StoredEventPage> : StoredEventPageFormatter {};
+template <>
+struct GeneratedResolver<StoredEventIndex> : StoredEventIndexFormatter {};
+template <>
+struct GeneratedResolver<StoredEventIndices> : StoredEventIndicesFormatter {};
 template <>
 struct GeneratedResolver<MailBoxItem> : MailBoxItemFormatter {};
 
@@ -161,6 +179,8 @@ MESSAGE_PACK_BODY(Parameter)
 MESSAGE_PACK_BODY(EventItem)
 MESSAGE_PACK_BODY(EventBatch)
 MESSAGE_PACK_BODY(StoredEventQueues)
+MESSAGE_PACK_BODY(StoredEventPage)
+MESSAGE_PACK_BODY(StoredEventIndices)
 MESSAGE_PACK_BODY(MailBoxItem)
 MESSAGE_PACK_BODY(MailList)
 

@@ -1,7 +1,7 @@
 // MessagePack bodies. A record is one array, whose indices are its fields' keys.
 //
 // Both functions exist for `LoginInfo`, `LoginResponse`, `Parameter`, `EventItem`, `EventBatch`, `StoredEventQueues`,
-// `MailBoxItem` and `MailList`. They need no world and are safe on any thread.
+// `StoredEventPage`, `StoredEventIndices`, `MailBoxItem` and `MailList`. They need no world and are safe on any thread.
 #pragma once
 
 #include <optional>
