@@ -236,6 +236,23 @@ TEST_F(Orders, MissionsPayOnceAndEveryTwoClaimsOpenAMilestone) {
   EXPECT_EQ(Events("StartDailyMission").size(), 1u);
 }
 
+// The open panel counts down to the clock's midnight, and shows the new day's missions once the day has turned.
+TEST_F(Orders, TheOpenMissionPanelTurnsWithTheDay) {
+  SetTable("DailyMissions", R"([{"ID":4,"Count":3,"Rewards":[{"Key":"Gem","Value":"2"}]}])");
+  StartOnBoard({});
+  CountMission(Mission::Merge);
+  driver->Tap(*FindInScenes<DailyMissionBtn>()->goNotification->Parent());
+  driver->Wait(0.5);
+  ASSERT_EQ(driver->TextOf("txtCount"), "1/3");
+  driver->Away(SecondsBetween(Clock::Now(), Clock::NextMidnight()) - 3);
+  driver->Wait(1.1);
+  EXPECT_THAT(driver->TextOf("txtTimeCOuntDown"), testing::StartsWith("00:00:0"));
+  EXPECT_EQ(driver->TextOf("txtCount"), "1/3");
+  driver->Wait(4);
+  EXPECT_EQ(driver->TextOf("txtCount"), "0/3");
+  EXPECT_THAT(driver->TextOf("txtTimeCOuntDown"), testing::StartsWith("23:59:5"));
+}
+
 TEST_F(Orders, TheBoardsGoButtonsLeadSomewhereAndSayWhy) {
   SetTable("DailyMissions", R"([{"ID":8,"Count":1,"Rewards":[{"Key":"Gem","Value":"2"}]}])");
   StartOnBoard({});
