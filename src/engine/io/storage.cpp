@@ -141,6 +141,8 @@ void Storage::AfterFrame() {
 }
 
 void Storage::Commit() {
+  // Most frames change nothing, and every frame ends with a commit.
+  if (staged.empty() && afterCommit.empty() && prefs.Revision() == committedRevision) return;
   try {
     std::map<std::string, std::string> files;
     for (const auto& [name, contents] : staged) files[name] = contents();
