@@ -46,7 +46,6 @@ void VekCoreBase::Start() {
 }
 
 void VekCoreBase::Update() {
-  frameTime = DateTime::Now();
   LoginWhenDue();
   PumpEventQueues();
   PumpReports();
@@ -87,6 +86,9 @@ Routine VekCoreBase::CountSeconds() {
   for (;;) {
     co_await RealSeconds(1);
     ++timeCount;
+    // Once a second rather than every frame: turning the clock into local time is not free, and the senders only
+    // compare this with a pause of seconds.
+    clockTime = DateTime::Now();
   }
 }
 

@@ -334,8 +334,8 @@ class VekCoreBase : public Component, private HasInstance<VekCoreBase> {
   HttpClient& http = Http();
   SharedValue<std::string> vekToken;
   std::atomic<bool> shouldRelogin = false;
-  /// The local time of this frame, and of the last time that `shouldRelogin` was set.
-  std::atomic<DateTime> frameTime = DateTime::Now();
+  /// The local time, to the second, and that of the last time that `shouldRelogin` was set.
+  std::atomic<DateTime> clockTime = DateTime::Now();
   std::atomic<DateTime> loginTimestamp = DateTime::Now().AddDays(-1);
   /// A web player has no threads, and sends them from frames.
   std::shared_ptr<EventQueues> queues = MakeEventQueues();

@@ -117,7 +117,7 @@ bool VekCoreBase::SendBlocking(RequestInfo requestInfo, std::stop_token stop) {
 
 // A refusal of a token that a login has replaced meanwhile says nothing of the new one.
 void VekCoreBase::AskForRelogin(const std::string& refusedToken) {
-  const DateTime now = frameTime;
+  const DateTime now = clockTime;
   DateTime last = loginTimestamp;
   // The distance, since a clock that was set back must not put the next login off.
   if (std::abs(now - last) <= kReloginPauseSeconds || !loginTimestamp.compare_exchange_strong(last, now)) return;
