@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kScheduleFile = "notifications.json";
 constexpr double kBannerSeconds = 6;
-// Turning the clock into local time every frame is not free, and a banner is none the worse for showing a moment late.
-constexpr double kLookEverySeconds = 1;
 
 // A phone draws a notification with its own emoji; the game's fonts have none. An emoji that the game has a picture
 // for, named after its code point, shows as that picture; the others are left out, with the joiner and the signs
@@ -61,8 +59,6 @@ void StandInNotifications::RequestPermission(const std::string& permission) {
 }
 
 void StandInNotifications::BeforeUpdate() {
-  if (!away && waiting.empty() && Time().realNow < nextLook) return;
-  nextLook = Time().realNow + kLookEverySeconds;
   const bool fellDueWhileAway = std::exchange(away, false);
   while (!scheduled.empty() && scheduled.front().deliveryTime <= DateTime::Now()) {
     const Notification due = scheduled.front();
