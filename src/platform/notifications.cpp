@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kScheduleFile = "notifications.json";
 constexpr double kBannerSeconds = 6;
+// Turning the clock into local time every frame is not free, and a banner is none the worse for showing a moment late.
+constexpr double kLookEverySeconds = 1;
 
 // A phone draws a notification with its own emoji; the game's fonts have none. An emoji that the game has a picture
 // for, named after its code point, shows as that picture; the others are left out, with the joiner and the signs
@@ -44,6 +46,7 @@ void StandInNotifications::Schedule(const Notification& notification) {
   Cancel(notification.id);
   scheduled.insert(std::ranges::upper_bound(scheduled, notification.deliveryTime, {}, &Notification::deliveryTime),
                    notification);
+  nextLook = 0;
   Save();
 }
 
@@ -59,12 +62,17 @@ void StandInNotifications::RequestPermission(const std::string& permission) {
 }
 
 void StandInNotifications::BeforeUpdate() {
+  if (!away && waiting.empty() && Time().realNow < nextLook) return;
+  nextLook = Time().realNow + kLookEverySeconds;
   const bool fellDueWhileAway = std::exchange(away, false);
-  while (!scheduled.empty() && scheduled.front().deliveryTime <= DateTime::Now()) {
+  const DateTime now = DateTime::Now();
+  while (!scheduled.empty() && scheduled.front().deliveryTime <= now) {
     const Notification due = scheduled.front();
     Cancel(due.id);
     if (fellDueWhileAway || due.showInForeground) waiting.push_back(due);
   }
+  // The next one shows in the frame in which it falls due, unless the clock is set meanwhile.
+  if (!scheduled.empty()) nextLook = std::min(nextLook, Time().realNow + (scheduled.front().deliveryTime - now));
   if (banner || waiting.empty()) return;
   Show(waiting.front());
   waiting.pop_front();

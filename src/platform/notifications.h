@@ -98,6 +98,8 @@ class StandInNotifications : public Notifications, public System {
   std::deque<Notification> waiting;
   std::optional<Notification> opened;
   std::set<std::string> granted;
+  /// In real seconds: when the schedule is next compared with the clock.
+  double nextLook = 0;
   bool away = true;
 };
 
