@@ -186,6 +186,24 @@ TEST_F(ClockTest, EveryTimerRunsOnRealTimeWhateverTheClockDoes) {
   }
 }
 
+// A stamp written a moment ago reads a little after now only by the rounding of its UTC reading: it is now, without a
+// word. One that lies further ahead is taken as now with one warning that names it.
+TEST_F(ClockTest, OnlyAStampTrulyAfterNowIsWarnedOf) {
+  StartGame();
+  Tracked listener;
+  std::vector<std::string> warnings;
+  World::Current().log.Listen(listener, [&](LogLevel level, const std::string& line) {
+    if (level == LogLevel::Warning) warnings.push_back(line);
+  });
+  const Moment now = Clock::Now();
+  Moment rounded = now.Later(0.0005), ahead = now.Later(30);
+  Clock::Believe(rounded, "rounded");
+  Clock::Believe(ahead, "ahead");
+  EXPECT_EQ(rounded, now);
+  EXPECT_EQ(ahead, now);
+  EXPECT_EQ(warnings, std::vector<std::string>{"ahead lies 30 s after now; it is taken as now"});
+}
+
 // Records and preferences from before the UTC readings were kept go by the local ones, as they did.
 TEST_F(ClockTest, OlderFilesMeasureOnTheLocalClockAsBefore) {
   SetTable("DailyTask", json::Dump(std::vector{DailyGameTask{.GameTask = {.TaskID = "91_1_1"},

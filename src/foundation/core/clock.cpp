@@ -13,6 +13,9 @@ constexpr double kHalfDay = kSecondsPerDay / 2.0;
 // A stamp of the preferences without its UTC reading is a 32-bit number, which present-day stamps round to 64 s: so
 // much after now is only rounding.
 constexpr double kRoundingOfALocalStamp = 64;
+// A UTC reading is kept to the millisecond, so a stamp written a moment ago can read as a little after now. It is taken
+// as now without a word: that is rounding, not a clock set back.
+constexpr double kRoundingOfAUtcStamp = 1;
 
 std::string UtcKey(std::string_view key) { return std::string(key) + kUtcTwinSuffix; }
 
@@ -33,13 +36,14 @@ Moment AtLocal(double local) {
 
 bool Believe(Moment& stamp, std::string_view field) {
   const Moment now = Now();
+  const double ahead = -SecondsBetween(stamp, now);
   if (stamp.HasUtc() && std::abs(stamp.local - stamp.utc) > kMostZoneOffset) {
     LogWarning("{}: its local and UTC readings lie {:.0f} h apart; it starts again from now", field,
                std::abs(stamp.local - stamp.utc) / kSecondsPerHour);
-  } else if (SecondsBetween(stamp, now) < (stamp.HasUtc() ? 0 : -kRoundingOfALocalStamp)) {
-    LogWarning("{} lies {:.0f} s after now; it is taken as now", field, -SecondsBetween(stamp, now));
-  } else {
+  } else if (ahead <= (stamp.HasUtc() ? 0 : kRoundingOfALocalStamp)) {
     return false;
+  } else if (!stamp.HasUtc() || ahead > kRoundingOfAUtcStamp) {
+    LogWarning("{} lies {:.0f} s after now; it is taken as now", field, ahead);
   }
   stamp = now;
   return true;
