@@ -223,7 +223,7 @@ TEST_F(ClockTest, OlderFilesMeasureOnTheLocalClockAsBefore) {
         dropUtc(Store().GetGameData().unlimitedEnergyTimeStamp);
         dropUtc(Store().GetGameData().ListCurrentDailyTasks.at(0).Value);
         dropUtc(Ads().GetAdsDataByName("Ad_Gem").adsTimeStamp);
-        for (const std::string key :
+        for (const std::string& key :
              {IAPPackHelper::GetTimeStampKey(product_id::kStarter1), std::string(EventPassController::EP_TIME_STAMP)})
           Prefs().DeleteKey(key + kUtcTwinSuffix);
         Store().SaveData(false);

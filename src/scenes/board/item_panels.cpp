@@ -42,7 +42,8 @@ Node& ProducerCellTemplate(Node& parent) {
   // Named, since a producer such as the orders is no item and its picture alone says little. An item's level stands
   // on a tag at the top corner, clear of the picture and of the name below, however long "level" is in a language;
   // the set-up of an item shows it.
-  const auto card = kit::ItemCard(parent, "Producer", {.side = kSmallSide, .amount = false, .info = true, .name = true});
+  const auto card =
+      kit::ItemCard(parent, "Producer", {.side = kSmallSide, .amount = false, .info = true, .name = true});
   const auto tag =
       kit::Row(card, "LevelTag", 0).Padding({12, 0, 12, 2}).Height(40).CenterOn(kit::kTopRight, {-14, 0}).Hidden();
   kit::Background(tag, "pill_dark");

@@ -28,9 +28,8 @@ std::vector<Text*> OneTitleSize::Titles() const {
 }
 
 bool OneTitleSize::SizedForTheseTexts(const std::vector<Text*>& titles) const {
-  return std::ranges::equal(titles, sizedFor, [](const Text* title, const std::string& text) {
-    return title->GetText() == text;
-  });
+  return std::ranges::equal(titles, sizedFor,
+                            [](const Text* title, const std::string& text) { return title->GetText() == text; });
 }
 
 // A change of text first puts every title back at its own size; once laid out, each shows how far it shrank, and

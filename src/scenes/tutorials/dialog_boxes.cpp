@@ -59,8 +59,8 @@ class BoxPlacement : public Component {
     else if (nextArrow->ActiveSelf())
       wanted = {0, home};
     Vec2& position = GetNode().anchoredPosition;
-    position = std::exchange(placed, true) ? Lerp(position, wanted, 1 - std::exp(-kGlideSpeed * Time().realDelta))
-                                           : wanted;
+    position =
+        std::exchange(placed, true) ? Lerp(position, wanted, 1 - std::exp(-kGlideSpeed * Time().realDelta)) : wanted;
   }
 
   // Centred, at the height that keeps clear of the lit area. Where that covers the panel which the lit area is in,
